@@ -1,0 +1,23 @@
+#pragma once
+// The one interpolation of the engine's design charts: linear between neighbouring
+// breakpoints, held at the first and the last value outside them.
+
+#include <span>
+
+namespace varno {
+
+struct ChartCurve {
+  std::span<const double> x;  // ascending breakpoints
+  std::span<const double> y;  // values at the breakpoints
+};
+
+// For x at or below the first breakpoint the first value; else with k the first breakpoint
+// (from the second on) with x <= x(k): y(k) - (x(k) - x)(y(k) - y(k-1)) / (x(k) - x(k-1));
+// above the last breakpoint the last value.
+double interpolate_chart(const ChartCurve& curve, double x);
+
+// Linear blend of two curves' values in a second argument: the value at s between the curves
+// for s_a and s_b (a at s_a, b at s_b).
+double blend_curves(double a, double b, double s_a, double s_b, double s);
+
+}  // namespace varno
