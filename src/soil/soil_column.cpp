@@ -199,8 +199,8 @@ void prepare_soil_column(State& state, RunIo& io) {
                      fixed_text(static_cast<double>(n) * pile.vertical_increment, 2) + " " +
                      unit + ",\nABOVE THE PILE TIP AT A DEPTH OF " +
                      fixed_text(static_cast<double>(rows - 1) * pile.vertical_increment, 2) +
-                     " " + unit + ". THE SOIL PROFILE MUST REACH THE PILE TIP.\n"
-                     "COMPUTATION DOES NOT PROCEED.");
+                     " " + unit + "\nTHE SOIL PROFILE MUST REACH THE PILE TIP."
+                     " COMPUTATION DOES NOT PROCEED.");
   }
 }
 
