@@ -145,12 +145,22 @@ void check_soil_extent(State& state, RunIo& io) {
   }
 }
 
-int compute_segment_count(const State& state) {
-  const double quotient =
-      std::trunc(state.soil.deepest_soil_depth / state.pile.vertical_increment + TOL_1E_6);
+namespace {
+
+// INT(depth / increment + 1e-6): the tolerance makes a depth that is a whole number of
+// increments count fully (0.7 / 0.1 is 6.999999999999999). Clamped when absurdly large.
+int count_increments(double depth, double increment) {
+  const double quotient = std::trunc(depth / increment + TOL_1E_6);
   if (!(quotient < kCountCeiling)) return static_cast<int>(kCountCeiling);
   if (quotient < 0.0) return 0;
   return static_cast<int>(quotient);
+}
+
+}  // namespace
+
+int compute_segment_count(const State& state) {
+  const int n = count_increments(state.soil.deepest_soil_depth, state.pile.vertical_increment);
+  return n < MAX_SEGMENTS ? n : MAX_SEGMENTS;
 }
 
 void prepare_soil_column(State& state, RunIo& io) {
@@ -177,15 +187,17 @@ void prepare_soil_column(State& state, RunIo& io) {
   // Each segment is one length increment along the pile and one vertical increment high.
   pile.vertical_increment = pile.length_increment * std::cos(pile.batter_angle);
 
-  // The segments are counted against the vertical increment, so that the column of a
-  // battered pile reaches as deep as the soil profile (for a vertical pile the vertical
-  // increment is the length increment itself).
-  const int n = compute_segment_count(state);
-  if (n > MAX_SEGMENTS) {
-    write(io.console, kSegmentLimit, {static_cast<std::int32_t>(n)});
-    write(io.report, kSegmentLimit, {static_cast<std::int32_t>(n)});
+  // The segment limit is judged on the soil depth in length increments.
+  const int along = count_increments(soil.deepest_soil_depth, pile.length_increment);
+  if (along > MAX_SEGMENTS) {
+    write(io.console, kSegmentLimit, {static_cast<std::int32_t>(along)});
+    write(io.report, kSegmentLimit, {static_cast<std::int32_t>(along)});
     throw RunStopped("more than " + std::to_string(MAX_SEGMENTS) + " pile segments");
   }
+  // The column itself is counted in vertical increments, so that under a battered pile it
+  // reaches as deep as the soil profile (within the capacity) and not only to the profile's
+  // depth times the cosine of the batter. For a vertical pile both counts are the same.
+  const int n = compute_segment_count(state);
   state.seg.segment_count = n;
 
   // The result rows have a capacity of their own; refuse here, before any pass needs them.
@@ -209,7 +221,6 @@ void build_pile_segments(State& state) {
   const RunOptions& run = state.run;
   PileSegments& seg = state.seg;
   const int n = compute_segment_count(state);
-  if (n > MAX_SEGMENTS) throw InternalError("soil column of more than 500 segments");
   if (n >= 1 && soil.point_count < 2) throw InternalError("soil profile without a layer");
 
   const double v = state.pile.vertical_increment;

@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{20.0, 1.0, 0.0, 20, "vertical: the length increment itself"},
         // 60 / (1 cos 30 deg) = 60 / 0.8660254 = 69.28: the column reaches 59.76 ft, where
         // one length increment per segment would stop at 60 x 0.866 = 51.96 ft.
-        CountCase{60.0, 1.0, 30.0, 69, "battered: as deep as the soil profile"}));
+        CountCase{60.0, 1.0, 30.0, 69, "battered: as deep as the soil profile"},
+        // 100 / 0.2 = 500 length increments pass the limit; 100 / (0.2 cos 10 deg) = 507.7
+        // vertical increments are more than the column holds: 500 segments reach 98.48 ft.
+        CountCase{100.0, 0.2, 10.0, 500, "battered: within the capacity"}));
 
 TEST(SegmentCount, MoreThan500StopsWithTheMessageOnConsoleAndReport) {
   auto s = english_pile(10.0, 0.1, 50.1);  // 50.1 / 0.1 = 501
@@ -84,6 +87,15 @@ TEST(SegmentCount, MoreThan500StopsWithTheMessageOnConsoleAndReport) {
       " SEGMENT OR CONSULT TRELVO, INC. FOR CHANGING THE DEFAULT VALUE"};
   EXPECT_EQ(records_of(out.console()), expected);
   EXPECT_EQ(records_of(out.report()), expected);
+}
+
+TEST(SegmentCount, LimitJudgedInLengthIncrementsUnderABatteredPileToo) {
+  auto s = english_pile(10.0, 0.1, 50.1);
+  s->pile.batter_angle = radians(10.0);
+  add_layer(*s, 0.0, 50.1, {{TYPE, 1.0}, {GAMMA, 120.0}});
+  CapturedIo out;
+  EXPECT_THROW(prepare_soil_column(*s, out.io), RunStopped);
+  EXPECT_EQ(records_of(out.report()).at(2), " YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN");
 }
 
 TEST(SegmentCount, FullColumnHoldsTheBottomOfSegment500) {
