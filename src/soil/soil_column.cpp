@@ -254,8 +254,8 @@ void build_pile_segments(State& state) {
       const double b = soil.soil(w + 1, c);
       if (t == 0.0) return u <= 0.0 ? a : b;
       if (below_profile) {
-        const double along = t > 0.0 ? std::fmin(std::fmax(u, 0.0), t) : t;
-        return a + (b - a) / t * along;
+        if (t < 0.0 || u >= t) return b;
+        if (u <= 0.0) return a;
       }
       return a + (b - a) / t * u;
     };
