@@ -39,8 +39,9 @@ FrictionPair clay_friction(PileSegments& seg, int i) {
   bottom_stress = std::max(bottom_stress, TOL_1E_10);
   const double cu = seg.seg_undrained_strength(i);
   const double psi = std::max(cu / bottom_stress, TOL_1E_10);
-  double alpha = psi <= 1.0 ? API_ALPHA_COEFFICIENT / std::sqrt(psi)
-                            : API_ALPHA_COEFFICIENT / std::pow(psi, API_ALPHA_EXPONENT_OVERCONSOLIDATED);
+  double alpha =
+      psi <= 1.0 ? API_ALPHA_COEFFICIENT / std::sqrt(psi)
+                 : API_ALPHA_COEFFICIENT / std::pow(psi, API_ALPHA_EXPONENT_OVERCONSOLIDATED);
   alpha = std::min(alpha, 1.0);
   return {alpha * cu, alpha * cu};
 }
