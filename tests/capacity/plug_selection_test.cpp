@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ struct Units {
   double stress;    // ksf or kPa per ksf
   double force;     // kip or kN per kip
 };
+void PrintTo(const Units& u, std::ostream* os) {
+  *os << (u.unit_system == unit_system::SI ? "SI" : "English");
+}
 constexpr Units ENGLISH_UNITS{unit_system::ENGLISH, 1.0, 1.0, 1.0, 1.0};
 constexpr Units SI_UNITS{unit_system::SI, M_PER_FT, MM_PER_IN, KPA_PER_KSF, KN_PER_KIP};
 
@@ -96,7 +100,11 @@ TEST_P(PlugGrowth, OpenPipePlugGrowsPartlyAndAgreesAcrossUnits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EnglishAndSi, PlugGrowth, ::testing::Values(ENGLISH_UNITS, SI_UNITS));
+INSTANTIATE_TEST_SUITE_P(EnglishAndSi, PlugGrowth, ::testing::Values(ENGLISH_UNITS, SI_UNITS),
+                         [](const ::testing::TestParamInfo<Units>& param_info) {
+                           return param_info.param.unit_system == unit_system::SI ? "SI"
+                                                                                  : "English";
+                         });
 
 // The same pile with the plug condition forced.
 //   plugged (1): every row takes Pc = 4k q = 8k, 16k, 12k, 18k, 16k, flag 1; the plug length
@@ -225,6 +233,8 @@ struct SelfWeightCase {
   double water_table_after;
   std::function<double(double)> expected;
 };
+
+void PrintTo(const SelfWeightCase& c, std::ostream* os) { *os << c.name; }
 
 class SelfWeight : public ::testing::TestWithParam<SelfWeightCase> {};
 

@@ -88,6 +88,29 @@ TEST(TipCapacity, ConeBasedAnnulusTakesTheSegmentBelow) {
   }
 }
 
+// Without a segment cone resistance but with a CPT profile, the annulus takes the profile at the
+// top of the segment that serves the point: points 0 ft to 10 ft, 0 to 100000 psf, so 10000 psf
+// per ft; segment 2 (top 1 ft) gives 10 ksf, segment 3 (top 2 ft) 20 ksf, the last segment's
+// bottom point segment 3's 20 ksf. Annulus 3k ft2.
+TEST(TipCapacity, ConeBasedAnnulusFallsBackOnTheCptProfile) {
+  auto s = open_pipe(tip_method::FUGRO);
+  testing::build_segments(*s, 3, 1.0);
+  s->pile.pile_length = 2.0;
+  s->cpt.cpt_point_count = 2;
+  s->cpt.cpt_depth(1) = 0.0;
+  s->cpt.cpt_cone_resistance(1) = 0.0;
+  s->cpt.cpt_depth(2) = 10.0;
+  s->cpt.cpt_cone_resistance(2) = 100000.0;
+  s->seg.seg_cone_resistance(1) = 5000.0;
+  compute_tip_capacity_from_unit_end_bearing(*s);
+  const double expected[] = {5, 10, 10, 20, 20, 20};
+  for (int p = 1; p <= 6; ++p) {
+    EXPECT_NEAR(s->tip.point_annulus_tip.point(p),
+                expected[static_cast<std::size_t>(p - 1)] * 3.0 * K4, 1e-12)
+        << p;
+  }
+}
+
 // A pile declared closed-ended uses the unit end bearing for the annulus on the cone-based codes
 // even when its end-section diameter is that of an open pipe; so does a pile with no end-section
 // inside diameter, and so does a cone-free code on an open pipe. q = 1..7, annulus 3k (or 4k
@@ -314,6 +337,65 @@ TEST(TipCapacity, RowsAndWindowsBelowTheSoilColumnHoldTheLastPoint) {
     compute_tip_capacity_from_unit_end_bearing(*s);
     EXPECT_NEAR(s->tip.row_annulus_tip(4), option == 1 ? 17.75 / 3.0 : 6.0, 1e-12);
     for (int j = 1; j <= 4; ++j) EXPECT_TRUE(std::isfinite(s->results.row_tip_capacity(j)));
+  }
+}
+
+// End to end through the unit end bearing: a closed steel pipe OD 24 in, wall 1 in (ID 22 in),
+// embedded 10 ft in uniform clay of cu 2 ksf, twelve 1 ft segments. Every code whose clay rule
+// is 9 cu bears q = 18 ksf over k x 2^2 = 4k ft2: 72k = 56.549 kip at every row, plugged. The
+// same pile in SI (609.6 / 558.8 mm, 0.3048 m segments, cu 95.7605 kPa) gives the same tip in kN
+// (x 4.44822). In tension both give the self weight 0.49 x k (24^2 - 22^2)/144 x R kip, R the
+// row depth, and 76.9726 kN/m3 x k (0.6096^2 - 0.5588^2) x R in SI, the same weight to the
+// 3e-6 by which the two unit weights of steel differ.
+TEST(TipCapacity, ClosedPipeInClayAgreesInEnglishAndSi) {
+  constexpr double M_PER_FT = 0.3048;
+  constexpr double KN_PER_KIP = 4.4482216152605;
+  constexpr double KPA_PER_KSF = KN_PER_KIP / (M_PER_FT * M_PER_FT);
+  const auto pile_in_clay = [](bool si, int code, int loading) {
+    auto s = std::make_unique<State>();
+    testing::open_pipe_english(*s, 24.0, 22.0, 10.0, 12);
+    s->pile.closed_end = pile_end::CLOSED;
+    s->run.loading_type = loading;
+    s->analysis.tip_method_code = code;
+    if (si) {
+      s->run.unit_system = unit_system::SI;
+      s->pile.outside_diameter = 609.6;
+      s->pile.inside_diameter = 558.8;
+      s->pile.end_section_inside_diameter = 558.8;
+      s->pile.pile_length = 10.0 * M_PER_FT;
+      s->pile.end_section_length = 10.0 * M_PER_FT - TOL_1E_7;
+      s->pile.length_increment = M_PER_FT;
+      s->pile.vertical_increment = M_PER_FT;
+      testing::build_segments(*s, 12, M_PER_FT);
+    }
+    for (int i = 1; i <= 12; ++i) {
+      s->seg.seg_soil_type(i) = soil_type::CLAY;
+      s->seg.seg_undrained_strength(i) = si ? 2.0 * KPA_PER_KSF : 2.0;
+    }
+    compute_tip_capacity(*s);
+    return s;
+  };
+  const double weight_per_ft = 0.49000000953674316 * K4 * (576.0 - 484.0) / 144.0;
+  for (const int code : {tip_method::FHWA, tip_method::USACE, tip_method::REVISED_LAMBDA,
+                         tip_method::API, tip_method::NGI, tip_method::USER_UNITS_TENSION}) {
+    SCOPED_TRACE(code);
+    const auto english = pile_in_clay(false, code, 2);
+    const auto si = pile_in_clay(true, code, 2);
+    for (int j = 1; j <= 11; ++j) {
+      EXPECT_NEAR(english->results.row_tip_capacity(j), 72.0 * K4, 1e-12) << j;
+      EXPECT_NEAR(si->results.row_tip_capacity(j), 72.0 * K4 * KN_PER_KIP, 1e-9) << j;
+      EXPECT_EQ(english->results.plug_flag(j, code), plug_state::PLUGGED);
+      EXPECT_EQ(si->results.plug_flag(j, code), plug_state::PLUGGED);
+    }
+    const auto english_tension = pile_in_clay(false, code, loading::TENSION);
+    const auto si_tension = pile_in_clay(true, code, loading::TENSION);
+    for (int j = 1; j <= 11; ++j) {
+      const double expected = weight_per_ft * (j - 1);
+      EXPECT_NEAR(english_tension->results.row_tip_capacity(j), expected, 1e-12) << j;
+      EXPECT_NEAR(si_tension->results.row_tip_capacity(j), expected * KN_PER_KIP,
+                  3e-6 * expected * KN_PER_KIP)
+          << j;
+    }
   }
 }
 
