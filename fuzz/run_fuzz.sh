@@ -21,5 +21,6 @@ mkdir -p "$build/fuzz-artifacts"
 
 "$build/fuzz/input_readers_fuzz" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
-  -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/" \
+  -print_final_stats=1 -dict="$root/fuzz/input_readers.dict" \
+  -artifact_prefix="$build/fuzz-artifacts/" \
   "$work" "$root/fuzz/corpus"
