@@ -19,10 +19,7 @@ std::string shortest_text(double value) {
 }  // namespace
 
 void read_cpt_profile_file(State& state, InputUnit& unit) {
-  struct Closer {
-    InputUnit& unit;
-    ~Closer() { unit.close(); }
-  } closer{unit};
+  InputUnitCloser closer(unit);
 
   CptProfile& cpt = state.cpt;
   cpt = CptProfile{};

@@ -51,18 +51,6 @@ const char* const kMethodFlagNames[method::COUNT] = {
     "method_selected(7)", "method_selected(8)", "method_selected(9)",
 };
 
-// Closes the unit however the reading ends.
-class UnitCloser {
- public:
-  explicit UnitCloser(InputUnit& unit) : unit_(unit) {}
-  ~UnitCloser() { unit_.close(); }
-  UnitCloser(const UnitCloser&) = delete;
-  UnitCloser& operator=(const UnitCloser&) = delete;
-
- private:
-  InputUnit& unit_;
-};
-
 std::string item_text(std::string_view name) { return "item '" + std::string(name) + "': "; }
 
 void check_capacity(InputUnit& unit, std::string_view record, std::string_view name, int count,
@@ -371,7 +359,7 @@ void read_tip_curve_multipliers(State& state, InputUnit& unit) {
 }  // namespace
 
 void read_input_data_file(State& state, InputUnit& unit) {
-  UnitCloser closer(unit);
+  InputUnitCloser closer(unit);
 
   // Every field of these records comes from this file or from a rule of this reader; nothing
   // of an earlier reading may remain. The two presets are those of the run sequence.
