@@ -52,6 +52,35 @@ constexpr std::array<double, 13> kAlphaT45{sp(0.177f), sp(0.19f),  sp(0.242f), s
                                            sp(0.7f),   sp(0.715f), sp(0.75f),  sp(0.78f),
                                            sp(0.8f)};
 
+// API RP-2A (2010) limiting unit skin friction of sand used when the profile asks for the
+// default (maximum unit friction 9999): within each 5-degree band of phi the value rises
+// linearly from its base by the band's rise; held below 20 and above 40 degrees. The English
+// ladder is the friction-limit chart above at delta = phi - 5; the SI ladder has values of its
+// own (83.1 kPa at 30 degrees), kept as published.
+struct FrictionLadderBand {
+  double phi_low;  // the band is phi_low < phi <= phi_low + 5
+  double base;     // value at phi_low
+  double rise;     // increase over the band
+};
+struct FrictionLadder {
+  std::array<FrictionLadderBand, 4> bands;
+  double held_above;  // phi > 40
+};
+constexpr double kApiDefaultBandWidth = 5.0;
+constexpr FrictionLadder kApiDefaultFrictionKsf{
+    {{{20, sp(1.0f), sp(0.4f)}, {25, sp(1.4f), sp(0.3f)}, {30, sp(1.7f), sp(0.3f)},
+      {35, sp(2.0f), sp(0.4f)}}},
+    sp(2.4f)};
+constexpr FrictionLadder kApiDefaultFrictionKpa{
+    {{{20, sp(47.8f), sp(19.2f)}, {25, 67.0, sp(16.1f)}, {30, sp(83.1f), sp(12.4f)},
+      {35, 95.5, sp(19.3f)}}},
+    sp(114.8f)};
+
+// API RP-2A (2010) limiting unit end bearing of sand against Nq, ksf and kPa.
+constexpr std::array<double, 5> kApiLimitNq{8, 12, 20, 40, 50};
+constexpr std::array<double, 5> kApiLimitKsf{40, 60, 100, 200, 250};
+constexpr std::array<double, 5> kApiLimitKpa{1900, 2900, 4800, 9600, 12000};
+
 }  // namespace
 
 double lookup_api_friction_limit(double delta) {
@@ -76,26 +105,29 @@ double lookup_nordlund_alpha_t(double phi, double embedment_ratio) {
   const double a30 = interpolate_chart({kAlphaTPhi, kAlphaT30}, phi);
   const double a45 = interpolate_chart({kAlphaTPhi, kAlphaT45}, phi);
   // Below D/b = 30 the D/b = 20 curve, blended with the next one above 20; from 30 to 45 the
-  // D/b = 30 curve blended with the 45 curve; from 45 on the last curve alone.
-  double a = 0.0;
-  double b = 0.0;
-  double ra = 0.0;
-  double rb = 0.0;
+  // D/b = 30 curve blended with the 45 curve; from 45 on the last curve alone. The blend is
+  // written from the upper curve: b + (r_b - r)(a - b) / (r_b - r_a).
   if (r < 30.0) {
     if (!(r > 20.0)) return a20;
-    a = a20;
-    b = a30;
-    ra = 20.0;
-    rb = 30.0;
-  } else if (r < 45.0) {
-    a = a30;
-    b = a45;
-    ra = 30.0;
-    rb = 45.0;
-  } else {
-    return a45;
+    return blend_curves(a30, a20, 30.0, 20.0, r);
   }
-  return b + (rb - r) * (a - b) / (rb - ra);
+  if (r < 45.0) return blend_curves(a45, a30, 45.0, 30.0, r);
+  return a45;
+}
+
+double lookup_api_default_max_unit_friction(double phi, bool si) {
+  const auto& ladder = si ? kApiDefaultFrictionKpa : kApiDefaultFrictionKsf;
+  if (phi <= ladder.bands.front().phi_low) return ladder.bands.front().base;
+  for (const auto& band : ladder.bands) {
+    if (phi <= band.phi_low + kApiDefaultBandWidth) {
+      return band.base + (phi - band.phi_low) * band.rise / kApiDefaultBandWidth;
+    }
+  }
+  return ladder.held_above;
+}
+
+double lookup_api_end_bearing_limit(double nq, bool si) {
+  return interpolate_chart({kApiLimitNq, si ? kApiLimitKpa : kApiLimitKsf}, nq);
 }
 
 }  // namespace varno

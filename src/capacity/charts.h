@@ -18,4 +18,10 @@ double lookup_nordlund_limit_tip_resistance(double phi);
 // Nordlund (FHWA): coefficient alpha_t against phi and the embedment ratio D/b.
 double lookup_nordlund_alpha_t(double phi, double embedment_ratio);
 
+// API RP-2A (2010): default limiting unit side friction of sand against phi (degrees), ksf or
+// kPa (si), for the rows whose maximum unit friction asks for the default.
+double lookup_api_default_max_unit_friction(double phi, bool si);
+// API RP-2A (2010): limiting unit end bearing of sand against Nq, ksf or kPa (si).
+double lookup_api_end_bearing_limit(double nq, bool si);
+
 }  // namespace varno

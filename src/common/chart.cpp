@@ -16,7 +16,7 @@ double interpolate_chart(const ChartCurve& curve, double x) {
 }
 
 double blend_curves(double a, double b, double s_a, double s_b, double s) {
-  return a + (s - s_a) / (s_b - s_a) * (b - a);
+  return a + (s - s_a) * (b - a) / (s_b - s_a);
 }
 
 }  // namespace varno

@@ -17,7 +17,9 @@ struct ChartCurve {
 double interpolate_chart(const ChartCurve& curve, double x);
 
 // Linear blend of two curves' values in a second argument: the value at s between the curves
-// for s_a and s_b (a at s_a, b at s_b).
+// for s_a and s_b (a at s_a, b at s_b), formed as a + (s - s_a)(b - a) / (s_b - s_a). The
+// curves may be given in either order: blend_curves(b, a, s_b, s_a, s) is exactly
+// b + (s_b - s)(a - b) / (s_b - s_a), the same blend written from the other curve.
 double blend_curves(double a, double b, double s_a, double s_b, double s);
 
 }  // namespace varno

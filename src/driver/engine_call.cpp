@@ -36,7 +36,7 @@ void close_quietly(OutputUnit& unit, RunIo& io) {
 int analyse_one_pile(State& state, RunIo& io) {
   int result = result_code::COMPLETED;
   try {
-    run_axial_pile_analysis(state, io, result);
+    run_axial_pile_analysis(state, io);
   } catch (const RunStopped&) {
     result = result_code::NOT_PROCEEDED;
   } catch (const FatalIoError& e) {

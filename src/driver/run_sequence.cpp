@@ -2,10 +2,6 @@
 
 namespace varno {
 
-void run_axial_pile_analysis(State& state, RunIo& io, int& result_code) {
-  (void)state;
-  (void)io;
-  (void)result_code;
-}
+void run_axial_pile_analysis(State&, RunIo&) {}
 
 }  // namespace varno

@@ -4,8 +4,9 @@
 
 namespace varno {
 
-// The run sequence of one analysis. Writes 1 into result_code at a stop and leaves it
-// unchanged otherwise. Fatal input and output errors propagate as FatalIoError.
-void run_axial_pile_analysis(State& state, RunIo& io, int& result_code);
+// The run sequence of one analysis. A stop of the analysis propagates as RunStopped (its
+// message already written), a fatal input or output error as FatalIoError; the caller turns
+// both into RESULT_NOT_PROCEEDED and closes the files.
+void run_axial_pile_analysis(State& state, RunIo& io);
 
 }  // namespace varno

@@ -4,12 +4,25 @@
 
 namespace varno {
 
+// Input that leaves the pile or the soil column without meaning is refused right after the
+// input has been read (pile length as read, batter in degrees): a length increment that is
+// not positive, a printing increment below 1, a profile without a layer, a stick-up not
+// shorter than the total length, a batter of 90 degrees or more, a first layer without
+// thickness, a pile without diameter, and a taper that closes the pile above its tip. Each
+// stops the run with a message on the console and in the report.
+void check_pile_geometry(State& state, RunIo& io);
 // Soil-extent checks (before the input echo): a console warning, and the report stop that
 // ends the run with RESULT_NOT_PROCEEDED.
 void check_soil_extent(State& state, RunIo& io);
-// Snaps the profile points to the computation increment, counts the segments (the 500-segment
-// stop) and sets the vertical increment. Once per run, after the input echo.
+// Snaps the profile points to the computation increment, sets the vertical increment, stops
+// at more than 500 segments (the soil depth in length increments), and refuses a grid of more
+// than 500 rows or a soil column that ends above the pile tip. Once per run, after the input
+// echo.
 void prepare_soil_column(State& state, RunIo& io);
+// N, the segments of one vertical increment that the soil profile's depth holds:
+// INT(deepest soil depth / vertical increment + 1e-6), at most MAX_SEGMENTS. For a vertical
+// pile this is the depth in length increments.
+int compute_segment_count(const State& state);
 // At the start of each pass: segment geometry and soil values at the segment middles.
 void build_pile_segments(State& state);
 // Effective stresses, friction angles from blow counts, undrained strengths from cone

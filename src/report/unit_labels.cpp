@@ -1,0 +1,15 @@
+#include "report/unit_labels.h"
+
+namespace varno {
+
+void set_unit_labels(ReportTexts& texts, int unit_system) {
+  const bool english = unit_system == unit_system::ENGLISH;
+  texts.length_label = english ? "FT." : "M. ";
+  texts.small_length_label = english ? "IN." : "MM.";
+  texts.force_label = english ? "KIP" : "KN.";
+  texts.stress_label = english ? "KSF" : "KPA";
+  texts.unit_weight_label = english ? "LB/FT^3" : "KN/M^3 ";
+  texts.area_label = english ? "IN2" : "M2 ";
+}
+
+}  // namespace varno

@@ -1,0 +1,84 @@
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/errors.h"
+#include "driver/control_file.h"
+#include "report/report_head.h"
+
+namespace varno {
+namespace {
+
+struct ControlFileRun {
+  std::unique_ptr<State> state = std::make_unique<State>();
+  RunIo io;
+  std::ostringstream console;
+  std::istringstream answers;
+  InputUnit unit{2, "control file"};
+
+  explicit ControlFileRun(const std::string& contents, const std::string& typed = "")
+      : answers(typed) {
+    io.console.attach(console, "console");
+    io.console_input = &answers;
+    unit.open_text(contents, "names.dat");
+  }
+  void read() { read_control_file(*state, unit, io); }
+};
+
+TEST(ControlFile, ReadsVersionAndFourNamesWithCrLfLineEnds) {
+  ControlFileRun run("2.0a\r\nh1\r\nh2\r\nh3\r\nin.dat\r\nout.txt\r\nplot.txt\r\ncpt.txt\r\n");
+  run.read();
+  EXPECT_EQ(run.state->files.version_text, "2.0a        ");
+  EXPECT_EQ(trim_trailing_blanks(run.state->files.input_file_name), "in.dat");
+  EXPECT_EQ(run.state->files.input_file_name.size(), 255u);
+  EXPECT_EQ(trim_trailing_blanks(run.state->files.output_file_name), "out.txt");
+  EXPECT_EQ(trim_trailing_blanks(run.state->files.plot_file_name), "plot.txt");
+  EXPECT_EQ(trim_trailing_blanks(run.state->files.cpt_file_name), "cpt.txt");
+  EXPECT_FALSE(run.unit.is_open());
+  EXPECT_EQ(run.console.str(), "");
+}
+
+TEST(ControlFile, ALongVersionRecordKeepsTwelveCharacters) {
+  ControlFileRun run("Version 2.0.1 beta\nh\nh\nh\na\nb\nc\nd\n");
+  run.read();
+  EXPECT_EQ(run.state->files.version_text, "Version 2.0.");
+}
+
+TEST(ControlFile, SevenRecordsEndTheRunWithAnEndOfFileError) {
+  ControlFileRun run("v\nh\nh\nh\nin.dat\nout.txt\nplot.txt\n");
+  try {
+    run.read();
+    FAIL() << "expected a fatal input error";
+  } catch (const FatalIoError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("unit 2"), std::string::npos) << message;
+    EXPECT_NE(message.find("names.dat"), std::string::npos) << message;
+    EXPECT_NE(message.find("record 8"), std::string::npos) << message;
+    EXPECT_NE(message.find("end of file"), std::string::npos) << message;
+  }
+}
+
+TEST(ControlFile, AnUnreadableNameRecordAsksForThreeNamesOnTheConsole) {
+  ControlFileRun run("v\nh\nh\nh\nin.dat\nbad\x01name\nplot.txt\ncpt.txt\n",
+                     "typed.dat\r\ntyped.out\ntyped.plt\n");
+  run.read();
+  EXPECT_EQ(trim_trailing_blanks(run.state->files.input_file_name), "typed.dat");
+  EXPECT_EQ(trim_trailing_blanks(run.state->files.output_file_name), "typed.out");
+  EXPECT_EQ(trim_trailing_blanks(run.state->files.plot_file_name), "typed.plt");
+  // The reads after the failing record are abandoned and the CPT file name is not asked.
+  EXPECT_EQ(trim_trailing_blanks(run.state->files.cpt_file_name), "");
+  EXPECT_EQ(run.console.str(),
+            "\r\n\r\n       ENTER A FILE NAME FOR YOUR INPUT FILE.\r\n ENTER >\r\n"
+            "\r\n\r\n       ENTER A FILE NAME FOR YOUR OUTPUT FILE.\r\n ENTER >\r\n"
+            "\r\n\r\n       ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.\r\n ENTER >\r\n");
+}
+
+TEST(ControlFile, AConsoleThatGivesNoAnswerIsAFatalError) {
+  ControlFileRun run("v\nh\nh\nh\n\x02\nb\nc\nd\n", "only-one.dat\n");
+  EXPECT_THROW(run.read(), FatalIoError);
+}
+
+}  // namespace
+}  // namespace varno

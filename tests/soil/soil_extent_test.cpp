@@ -1,0 +1,193 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/errors.h"
+#include "soil/soil_column.h"
+#include "soil_fixture.h"
+
+namespace varno {
+namespace {
+
+using testing::add_layer;
+using testing::CapturedIo;
+using testing::records_of;
+
+// An English pile as read: total length 60 ft, stick-up 5 ft, outside diameter 24 in, and a
+// one-layer profile whose last point and deepest depth are given.
+std::unique_ptr<State> pile_as_read(double last_point, double deepest, double batter = 0.0) {
+  auto s = std::make_unique<State>();
+  s->run.unit_system = 1;
+  s->run.printing_increment = 1;
+  s->pile.pile_length = 60.0;
+  s->pile.stickup_length = 5.0;
+  s->pile.batter_angle = batter;
+  s->pile.outside_diameter = 24.0;
+  s->pile.length_increment = 1.0;
+  s->texts.length_label = "FT.";
+  s->files.input_file_name = "pile.dat";
+  add_layer(*s, 0.0, last_point, {{1, 1.0}, {3, 120.0}});
+  s->soil.deepest_soil_depth = deepest;
+  return s;
+}
+
+struct ExtentCase {
+  double last_point;
+  double deepest;
+  double batter;
+  bool warned;
+  bool stopped;
+  const char* why;
+};
+
+class SoilExtent : public ::testing::TestWithParam<ExtentCase> {};
+
+TEST_P(SoilExtent, WarnsOnTheConsoleAndStopsInTheReport) {
+  const ExtentCase& c = GetParam();
+  auto s = pile_as_read(c.last_point, c.deepest, c.batter);
+  CapturedIo out;
+  bool stopped = false;
+  try {
+    check_soil_extent(*s, out.io);
+  } catch (const RunStopped&) {
+    stopped = true;
+  }
+  EXPECT_EQ(stopped, c.stopped) << c.why;
+  EXPECT_EQ(out.console().find("NO SOIL INFORMATION") != std::string::npos, c.warned) << c.why;
+  EXPECT_EQ(out.report().find("DEEPEST SOIL PROFILE") != std::string::npos, c.stopped) << c.why;
+}
+
+// R = (60 - 5) cos(batter) + 2 * 24 / 12 = 59 ft for a vertical pile.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoilExtent,
+    ::testing::Values(
+        ExtentCase{59.0, 59.0, 0.0, false, false, "equality passes both tests"},
+        ExtentCase{58.0, 58.0, 0.0, true, true, "one foot short: warning and stop"},
+        ExtentCase{58.0, 59.0, 0.0, true, false, "last point short only: warning, run goes on"},
+        // 55 cos(10 deg) + 4 = 54.164 + 4 = 58.164 ft with the batter still in degrees.
+        ExtentCase{58.2, 58.2, 10.0, false, false, "battered: 58.2 reaches 58.164"},
+        ExtentCase{58.1, 58.1, 10.0, true, true, "battered: 58.1 is short of 58.164"}));
+
+TEST(SoilExtent, MessagesFollowTheirLayouts) {
+  auto s = pile_as_read(58.0, 58.0);
+  CapturedIo out;
+  EXPECT_THROW(check_soil_extent(*s, out.io), RunStopped);
+  const std::string blank10(10, ' ');
+  EXPECT_EQ(records_of(out.console()),
+            (std::vector<std::string>{
+                "", "", "", blank10 + "COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION",
+                blank10 + "WAS PROVIDED AT THE DEPTH      59.00 FT.",
+                blank10 + "PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE ",
+                blank10 + " PILE LENGTH PLUS TWO PILE DIAMETERS"}));
+  EXPECT_EQ(records_of(out.report()),
+            (std::vector<std::string>{
+                "", "",
+                blank10 + "COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   58.00 FT.",
+                blank10 + "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER" +
+                    "      59.00 FT."}));
+}
+
+TEST(SoilExtent, SiDiametersInMillimetres) {
+  // 20 m total, 1 m stick-up, 500 mm: R = 19 + 2 * 500 / 1000 = 20 m.
+  auto s = pile_as_read(20.0, 20.0);
+  s->run.unit_system = 2;
+  s->pile.pile_length = 20.0;
+  s->pile.stickup_length = 1.0;
+  s->pile.outside_diameter = 500.0;
+  CapturedIo out;
+  EXPECT_NO_THROW(check_soil_extent(*s, out.io));
+  s->soil.deepest_soil_depth = 19.99;
+  EXPECT_THROW(check_soil_extent(*s, out.io), RunStopped);
+}
+
+// --- Input that leaves the pile geometry without meaning ---
+
+struct GeometryCase {
+  const char* name;
+  void (*spoil)(State&);
+  const char* phrase;  // expected in the message
+};
+
+class PileGeometry : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(PileGeometry, RefusedWithAMessageOnConsoleAndReport) {
+  const GeometryCase& c = GetParam();
+  auto s = pile_as_read(70.0, 70.0);
+  c.spoil(*s);
+  CapturedIo out;
+  EXPECT_THROW(check_pile_geometry(*s, out.io), RunStopped) << c.name;
+  for (const std::string& text : {out.console(), out.report()}) {
+    EXPECT_NE(text.find("INPUT DATA FILE 'pile.dat'"), std::string::npos) << c.name << text;
+    EXPECT_NE(text.find(c.phrase), std::string::npos) << c.name << text;
+    EXPECT_NE(text.find("COMPUTATION DOES NOT PROCEED."), std::string::npos) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PileGeometry,
+    ::testing::Values(
+        GeometryCase{"stick-up equal to the total length",
+                     [](State& s) { s.pile.stickup_length = 60.0; },
+                     "THE STICK-UP LENGTH 60.00 FT. (ITEM 7) IS NOT SHORTER THAN THE TOTAL PILE "
+                     "LENGTH 60.00 FT."},
+        GeometryCase{"stick-up longer than the pile",
+                     [](State& s) { s.pile.stickup_length = 61.0; }, "NO EMBEDDED LENGTH"},
+        GeometryCase{"batter of 90 degrees", [](State& s) { s.pile.batter_angle = 90.0; },
+                     "THE BATTER ANGLE 90.00 DEGREES IS NOT LESS THAN 90 DEGREES"},
+        GeometryCase{"batter beyond 90 degrees",
+                     [](State& s) { s.pile.batter_angle = -120.0; }, "BATTER ANGLE -120.00"},
+        GeometryCase{"first layer of zero thickness",
+                     [](State& s) { s.soil.point_depth(2) = 0.0; },
+                     "THE FIRST SOIL LAYER FROM 0.00 TO 0.00 FT. HAS NO THICKNESS"},
+        GeometryCase{"a single profile point", [](State& s) { s.soil.point_count = 1; },
+                     "THE SOIL PROFILE HAS 1 POINTS"},
+        GeometryCase{"zero length increment",
+                     [](State& s) { s.pile.length_increment = 0.0; },
+                     "THE LENGTH INCREMENT 0.000 FT. IS NOT POSITIVE"},
+        GeometryCase{"zero printing increment",
+                     [](State& s) { s.run.printing_increment = 0; },
+                     "THE PRINTING INCREMENT 0 IS LESS THAN 1"},
+        GeometryCase{"zero diameter", [](State& s) { s.pile.outside_diameter = 0.0; },
+                     "THE PILE DIAMETER 0.00 IN. IS NOT POSITIVE"},
+        // 14 in at the head of a 60 ft pile tapered 0.56 degrees: 14/12 - 60 * 2 *
+        // tan(0.56 * 0.01745) = 1.16667 - 1.17268 ft, closed above the tip.
+        GeometryCase{"taper closing the pile",
+                     [](State& s) {
+                       s.pile.outside_diameter = 14.0;
+                       s.pile.taper_angle = 0.56;
+                     },
+                     "THE TAPER ANGLE 0.560 DEGREES NARROWS THE PILE DIAMETER OF 14.00 IN. TO "
+                     "-0.07 IN."},
+        // SI: 356 mm and 18 m tapered 0.6 degrees: 0.356 - 36 tan(0.01047) = -0.0209 m.
+        GeometryCase{"SI taper closing the pile",
+                     [](State& s) {
+                       s.run.unit_system = 2;
+                       s.pile.pile_length = 18.0;
+                       s.pile.stickup_length = 0.0;
+                       s.pile.outside_diameter = 356.0;
+                       s.pile.taper_angle = 0.6;
+                     },
+                     "TO -20.93 MM. AT THE TIP"}));
+
+TEST(PileGeometry, SoundPilesPass) {
+  CapturedIo out;
+  auto vertical = pile_as_read(70.0, 70.0);
+  EXPECT_NO_THROW(check_pile_geometry(*vertical, out.io));
+  auto battered = pile_as_read(70.0, 70.0, 89.0);
+  EXPECT_NO_THROW(check_pile_geometry(*battered, out.io));
+  // 14 in tapered 0.55 degrees over 60 ft: 1.16667 - 120 tan(0.0095975) = 0.0149 ft at the tip.
+  auto tapered = pile_as_read(70.0, 70.0);
+  tapered->pile.outside_diameter = 14.0;
+  tapered->pile.taper_angle = 0.55;
+  EXPECT_NO_THROW(check_pile_geometry(*tapered, out.io));
+  // A first point below the ground surface is a profile that starts deeper, not a fault.
+  auto deeper = pile_as_read(70.0, 70.0);
+  deeper->soil.point_depth(1) = 2.0;
+  EXPECT_NO_THROW(check_pile_geometry(*deeper, out.io));
+  EXPECT_EQ(out.console(), "");
+  EXPECT_EQ(out.report(), "");
+}
+
+}  // namespace
+}  // namespace varno
