@@ -1,0 +1,254 @@
+// The plugged or unplugged tip of a pile at every row of the penetration grid.
+//
+// An open-ended pipe driven into soil either cores (soil enters the pipe and the tip resistance
+// is the annulus of the wall plus the friction of the soil plug on the inside of the pipe) or
+// plugs (the soil plug moves with the pile and the full section bears). The smaller of the two
+// governs. The plug length builds up from the ground surface down: while the pipe cores, the
+// soil enters over the whole step; once it plugs, the plug grows only by the part of the
+// plugged capacity that the plug friction must still supply. In tension the tip resistance is
+// the self weight of the pile, submerged below the water table.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "capacity/tip_capacity.h"
+#include "capacity/tip_depth_profile.h"
+#include "common/errors.h"
+
+namespace varno {
+namespace {
+
+// Unit weights of the pile material (kcf / kN/m3) and of water.
+constexpr double TIMBER_UNIT_WEIGHT_ENGLISH = sp(0.05f);
+constexpr double TIMBER_UNIT_WEIGHT_SI = 7.854350566864014;
+constexpr double CONCRETE_UNIT_WEIGHT_ENGLISH = sp(0.15f);
+constexpr double CONCRETE_UNIT_WEIGHT_SI = 23.563051223754883;
+constexpr double STEEL_UNIT_WEIGHT_ENGLISH = sp(0.49f);
+constexpr double STEEL_UNIT_WEIGHT_SI = 76.9726333618164;
+constexpr double WATER_UNIT_WEIGHT_ENGLISH = sp(0.0624f);
+constexpr double WATER_UNIT_WEIGHT_SI = sp(9.8f);
+// A water table shallower than this acts just below the ground surface.
+constexpr double SHALLOW_WATER_TABLE = 1.0;
+constexpr double SHALLOW_WATER_TABLE_DEPTH = 0.1;
+
+double pile_unit_weight(int type, bool english) {
+  if (type == pile_type::TIMBER) {
+    return english ? TIMBER_UNIT_WEIGHT_ENGLISH : TIMBER_UNIT_WEIGHT_SI;
+  }
+  if (type == pile_type::PRECAST_CONCRETE) {
+    return english ? CONCRETE_UNIT_WEIGHT_ENGLISH : CONCRETE_UNIT_WEIGHT_SI;
+  }
+  return english ? STEEL_UNIT_WEIGHT_ENGLISH : STEEL_UNIT_WEIGHT_SI;
+}
+
+// Self weight of the pile, the stick-up included, down to a penetration.
+struct SelfWeight {
+  double material = 0.0;      // t
+  double water = 0.0;         // gamma_w
+  double weight_area = 0.0;   // o, the material section
+  double full_area = 0.0;     // ai, the full section
+  double water_table = 0.0;   // W
+  double stickup = 0.0;
+  bool full_section_buoyancy = false;
+
+  double at(double depth) const {
+    double weight = 0.0;
+    if (depth <= water_table) {
+      weight = material * weight_area * depth;
+    } else if (full_section_buoyancy) {
+      // A closed section displaces water over its full area.
+      weight = material * weight_area * depth - water * full_area * (depth - water_table);
+    } else {
+      weight = material * weight_area * water_table +
+               (material - water) * weight_area * (depth - water_table);
+    }
+    return weight + material * weight_area * stickup;
+  }
+};
+
+}  // namespace
+
+void select_plugged_or_unplugged_tip(State& state) {
+  const int code = state.analysis.tip_method_code;
+  if (code < 1 || code > tip_method::COUNT) {
+    throw InternalError("tip selection asked for tip method code " + std::to_string(code));
+  }
+  const int m = tip_row_count(state.pile);
+  const int n = state.seg.segment_count;
+  const PileProperties& pile = state.pile;
+  const RunOptions& run = state.run;
+  PileSegments& seg = state.seg;
+  TipCapacityWork& tip = state.tip;
+  MethodResults& res = state.results;
+  const bool english = run.unit_system < unit_system::SI;
+  const double diameter_to_length = english ? 12.0 : 1000.0;
+  const double diameter_squared_to_area = english ? 144.0 : 1000000.0;
+  const double v = pile.vertical_increment;
+  const double along_pile = pile.length_increment / v;
+
+  // 1. Plugged area, at the tip diameter of a tapered pile.
+  double d = pile.outside_diameter / diameter_to_length;
+  if (pile.taper_angle > 0.0) {
+    d -= (pile.stickup_length + pile.pile_length) * 2.0 *
+         std::tan(pile.taper_angle * TAPER_RADIANS_PER_DEGREE);
+  }
+  const double plugged_area = pile.tip_area > TOL_1E_4 ? pile.tip_area : PI_OVER_4_TIP * d * d;
+
+  // 2. Segment thicknesses and the maximum plugged tip of each segment.
+  for (int i = 1; i <= n; ++i) {
+    const double h = tip_profile::segment_thickness(seg, i);
+    seg.seg_height(i) = h;
+    tip.seg_max_tip(i) = seg.seg_max_unit_bearing(i) * plugged_area;
+    tip.seg_max_tip_integral(i) = tip.seg_max_tip(i) * h;
+  }
+
+  // 3. Plugged tip at the points. ICP/MTD: a plugged pile never bears less than its annulus.
+  for (int p = 1; p <= 2 * n; ++p) {
+    double plugged = tip.point_unit_end_bearing.point(p) * plugged_area;
+    if (code == tip_method::ICP) plugged = std::max(plugged, tip.point_annulus_tip.point(p));
+    tip.point_plugged_tip.point(p) = plugged;
+  }
+  for (int i = 1; i <= n; ++i) {
+    tip.seg_plugged_integral(i) = (tip.point_plugged_tip.top(i) + tip.point_plugged_tip.bottom(i)) /
+                                  2.0 * seg.seg_height(i);
+  }
+
+  // 4. Plugged tip at the rows, limited by the maximum unit bearing. A negative averaging
+  //    option is taken as no averaging, as for the annulus tip.
+  const auto plugged_point = [&tip](int p) { return tip.point_plugged_tip.point(p); };
+  const auto plugged_integral = [&tip](int i) { return tip.seg_plugged_integral(i); };
+  const auto max_point = [&tip](int p) { return tip.seg_max_tip((p + 1) / 2); };
+  const auto max_integral = [&tip](int i) { return tip.seg_max_tip_integral(i); };
+  const bool averaging = run.tip_averaging_option >= 1;
+  const double half_window = run.tip_averaging_diameters * pile.outside_diameter / diameter_to_length;
+  for (int j = 1; j <= m; ++j) {
+    const double y = (j - 1) * v;
+    double plugged = 0.0;
+    double max_tip = 0.0;
+    if (averaging) {
+      plugged = tip_profile::window_mean(seg, plugged_point, plugged_integral, y, half_window);
+      max_tip = tip_profile::window_mean(seg, max_point, max_integral, y, half_window);
+    } else if (j == 1) {
+      plugged = n >= 1 ? tip.point_plugged_tip.point(1) : 0.0;
+      max_tip = n >= 1 ? tip.seg_max_tip(1) : 0.0;
+    } else {
+      plugged = tip_profile::value_at_depth(seg, plugged_point, y);
+      max_tip = tip_profile::value_at_depth(seg, max_point, y);
+    }
+    tip.row_max_tip(j) = max_tip;
+    tip.row_plugged_tip(j) = plugged - max_tip > TOL_1E_6 ? max_tip : plugged;
+  }
+
+  // 5. Row depths.
+  for (int j = 1; j <= m; ++j) state.grid.row_depth(j) = (j - 1) * v;
+
+  // 6. Water table and self weight.
+  double& water_table = state.soil.water_table_depth;
+  if (water_table < SHALLOW_WATER_TABLE) water_table = SHALLOW_WATER_TABLE_DEPTH;
+  const bool closed = pile.inside_diameter < TOL_1E_10 || pile.closed_end == pile_end::CLOSED;
+  SelfWeight weight;
+  weight.material = pile_unit_weight(pile.pile_type, english);
+  weight.water = english ? WATER_UNIT_WEIGHT_ENGLISH : WATER_UNIT_WEIGHT_SI;
+  if (run.unit_system == unit_system::ENGLISH || run.unit_system == unit_system::SI) {
+    weight.weight_area = PI_OVER_4_TIP *
+                         (pile.outside_diameter * pile.outside_diameter -
+                          pile.inside_diameter * pile.inside_diameter) /
+                         diameter_squared_to_area;
+  }
+  if (pile.cross_section_area > TOL_1E_6) {
+    weight.weight_area = english ? pile.cross_section_area / 144.0 : pile.cross_section_area;
+  }
+  weight.full_area = PI_OVER_4_TIP * pile.outside_diameter * pile.outside_diameter /
+                     diameter_squared_to_area;
+  weight.water_table = water_table;
+  weight.stickup = pile.stickup_length;
+  const bool closed_section_type =
+      pile.pile_type == pile_type::STEEL_PIPE || pile.pile_type == pile_type::RAYMOND_STEP_TAPER ||
+      pile.pile_type == pile_type::RAYMOND_UNIFORM_TAPER ||
+      pile.pile_type == pile_type::MONOTUBE_TAPERED;
+  weight.full_section_buoyancy =
+      closed && closed_section_type && pile.cross_section_area > TOL_1E_5;
+  const bool tension = run.loading_type == loading::TENSION;
+
+  // The plug starts empty at the ground surface in every computation.
+  for (int j = 1; j <= m; ++j) {
+    tip.row_accumulated_plug_friction(j) = 0.0;
+    res.plug_length(j) = 0.0;
+  }
+
+  const auto store = [&](int j, double tip_value, int flag) {
+    res.row_tip_capacity(j) = tip_value;
+    res.plug_flag(j, code) = flag;
+    if (code == tip_method::FHWA) {
+      res.fhwa_tip_capacity(j) = tip_value;
+      res.fhwa_plug_length(j) = res.plug_length(j);
+    } else if (code == tip_method::USACE) {
+      res.usace_tip_capacity(j) = tip_value;
+      res.usace_plug_length(j) = res.plug_length(j);
+    } else if (code == tip_method::USER_UNITS_TENSION) {
+      res.row_end_bearing(j) = tip_value;
+    }
+  };
+
+  // 7. Closed end: always plugged.
+  if (closed) {
+    for (int j = 1; j <= m; ++j) {
+      if (tension) tip.row_plugged_tip(j) = weight.at((j - 1) * v);
+      tip.row_unplugged_tip(j) = 0.0;
+      store(j, tip.row_plugged_tip(j), plug_state::PLUGGED);
+    }
+    return;
+  }
+
+  // 8. Open end.
+  const bool solid_end_section =
+      pile.end_section_inside_diameter < TOL_1E_4 && pile.end_section_length > TOL_1E_4;
+  auto& x = tip.row_accumulated_plug_friction;
+  auto& plug_length = res.plug_length;
+  for (int j = 1; j <= m; ++j) {
+    const double y = (j - 1) * v;
+    const double annulus = tip.row_annulus_tip(j);
+    const double increment = tip.row_end_section_plug_increment(j);
+    const double unplugged = j == 1 ? annulus : x(j - 1) + increment + annulus;
+    tip.row_unplugged_tip(j) = unplugged;
+    double& plugged = tip.row_plugged_tip(j);
+    const double step_along_pile = j == 1 ? 0.0 : (y - (j - 2) * v) * along_pile;
+    double tip_value = 0.0;
+    int flag = plug_state::PLUGGED;
+    if (unplugged - plugged > TOL_1E_6 && run.plug_condition != plug_condition::UNPLUGGED) {
+      if (tension) plugged = weight.at(y);
+      tip_value = plugged;
+      flag = plug_state::PLUGGED;
+      if (j >= 2) {
+        const double still_needed = plugged - x(j - 1) - annulus;
+        // The plug lengthens by the share of the step whose friction the plugged capacity still
+        // needs. A step that adds no plug friction cannot lengthen the plug.
+        if (still_needed > TOL_1E_6 && increment > 0.0) {
+          x(j) = x(j - 1) + still_needed;
+          plug_length(j) = plug_length(j - 1) + step_along_pile * still_needed / increment;
+        } else {
+          x(j) = x(j - 1);
+          plug_length(j) = plug_length(j - 1);
+        }
+      }
+    } else {
+      if (tension) plugged = weight.at(y);
+      tip_value = tension ? plugged : unplugged;
+      if (j >= 2) {
+        x(j) = x(j - 1) + increment;
+        plug_length(j) = plug_length(j - 1) + step_along_pile;
+      }
+      flag = solid_end_section ? plug_state::PLUGGED : plug_state::UNPLUGGED;
+      if (run.plug_condition == plug_condition::PLUGGED) {
+        tip_value = plugged;
+        flag = plug_state::PLUGGED;
+      } else if (run.plug_condition == plug_condition::UNPLUGGED) {
+        flag = plug_state::UNPLUGGED;
+      }
+    }
+    store(j, tip_value, flag);
+  }
+}
+
+}  // namespace varno
