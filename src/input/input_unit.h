@@ -53,4 +53,16 @@ class InputUnit {
   bool open_ = false;
 };
 
+// Closes a unit when the reading that owns it ends, normally or by a fatal input error.
+class InputUnitCloser {
+ public:
+  explicit InputUnitCloser(InputUnit& unit) : unit_(unit) {}
+  ~InputUnitCloser() { unit_.close(); }
+  InputUnitCloser(const InputUnitCloser&) = delete;
+  InputUnitCloser& operator=(const InputUnitCloser&) = delete;
+
+ private:
+  InputUnit& unit_;
+};
+
 }  // namespace varno

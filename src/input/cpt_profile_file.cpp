@@ -1,0 +1,52 @@
+#include "input/cpt_profile_file.h"
+
+#include <charconv>
+#include <string>
+
+#include "common/constants.h"
+#include "input/free_format_reader.h"
+
+namespace varno {
+
+namespace {
+
+std::string shortest_text(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+void read_cpt_profile_file(State& state, InputUnit& unit) {
+  InputUnitCloser closer(unit);
+
+  CptProfile& cpt = state.cpt;
+  cpt = CptProfile{};
+  const std::string_view record = "record 1 (header and point count)";
+  int header_value = 0;  // read and not used
+  read_free_format(unit, record,
+                   {FreeFormatItem::integer("header_value", header_value),
+                    FreeFormatItem::integer("cpt_point_count", cpt.cpt_point_count)});
+  if (cpt.cpt_point_count > MAX_CPT_POINTS) {
+    unit.fail(record, "item 'cpt_point_count': " + std::to_string(cpt.cpt_point_count) +
+                          " exceeds the capacity of " + std::to_string(MAX_CPT_POINTS) +
+                          " CPT points");
+  }
+  for (int k = 1; k <= cpt.cpt_point_count; ++k) {
+    const std::string point = "CPT point " + std::to_string(k);
+    read_free_format(unit, point,
+                     {FreeFormatItem::real("cpt_depth", cpt.cpt_depth(k)),
+                      FreeFormatItem::real("cpt_cone_resistance", cpt.cpt_cone_resistance(k))});
+    // The profile is looked up by depth from the top down; a depth above the one before it
+    // would make that look-up pick the wrong pair of points.
+    if (k > 1 && cpt.cpt_depth(k) < cpt.cpt_depth(k - 1)) {
+      unit.fail(point, "item 'cpt_depth': " + shortest_text(cpt.cpt_depth(k)) +
+                           " is above the depth " + shortest_text(cpt.cpt_depth(k - 1)) +
+                           " of point " + std::to_string(k - 1) +
+                           "; the depths must not decrease");
+    }
+  }
+}
+
+}  // namespace varno

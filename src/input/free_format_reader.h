@@ -1,0 +1,100 @@
+#pragma once
+// The one free-format reader of the engine's input files, and the one number parser.
+//
+// A read statement starts at the beginning of a new line, takes its values from as many lines
+// as it needs (blank lines are passed over) and skips whatever is left on the line where its
+// last value was found, so trailing comments and extra numbers are ignored. Values are
+// separated by blanks, tabs or commas. An empty value between two commas, a slash that ends
+// the record early and a repeat count (3*0.5) are refused: each would leave an item unfilled
+// or shift the values that follow.
+//
+// Integers are an optional sign and digits within 32 bits; a decimal point or an exponent in
+// an integer item is an error. Reals take the usual decimal and exponent forms, with E or D as
+// the exponent letter; a value beyond the range of a double is refused (one too small to
+// represent reads as zero).
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/input_unit.h"
+
+namespace varno {
+
+// One value of a line: a token, a comma, a slash, or the end of the line.
+struct FreeFormatToken {
+  enum class Kind { Value, Comma, Slash, End };
+  Kind kind = Kind::End;
+  std::string_view text;
+};
+
+// Splits a line into values and separators.
+class FreeFormatScanner {
+ public:
+  explicit FreeFormatScanner(std::string_view line) : line_(line) {}
+  FreeFormatToken next();
+
+ private:
+  std::string_view line_;
+  std::size_t pos_ = 0;
+};
+
+enum class NumberStatus {
+  Ok,
+  NotANumber,     // not a number of any form
+  NotAnInteger,   // a number with a decimal point or an exponent where an integer is expected
+  OutOfRange,     // beyond a 32-bit integer or a double
+  RepeatCount,    // r*v
+};
+
+NumberStatus parse_real(std::string_view token, double& value);
+NumberStatus parse_integer(std::string_view token, int& value);
+
+// "'abc' is not a number" and the like, for a message; the token is quoted, cut when long and
+// with unprintable bytes shown as \xNN.
+std::string describe_number_problem(NumberStatus status, std::string_view token);
+std::string quote_token(std::string_view token);
+
+// One item of a read statement: where the value goes, its type and its name for messages.
+class FreeFormatItem {
+ public:
+  static FreeFormatItem integer(std::string_view name, int& target) {
+    return FreeFormatItem(name, &target, nullptr);
+  }
+  static FreeFormatItem real(std::string_view name, double& target) {
+    return FreeFormatItem(name, nullptr, &target);
+  }
+  std::string_view name() const { return name_; }
+  bool is_integer() const { return integer_ != nullptr; }
+  int* integer_target() const { return integer_; }
+  double* real_target() const { return real_; }
+
+ private:
+  FreeFormatItem(std::string_view name, int* i, double* r) : name_(name), integer_(i), real_(r) {}
+  std::string_view name_;
+  int* integer_;
+  double* real_;
+};
+
+// One read statement of `items` from `unit`. `record` names the record in messages
+// ("soil point 3, second record"). Any failure is a fatal input error naming the unit, the
+// file, the line, the record and the item.
+void read_free_format(InputUnit& unit, std::string_view record,
+                      std::initializer_list<FreeFormatItem> items);
+void read_free_format(InputUnit& unit, std::string_view record,
+                      const std::vector<FreeFormatItem>& items);
+
+// The numbers of one line read as one free-format record, at most `max_count` of them (any
+// after that are not looked at). `list` is replaced by exactly the numbers found, possibly
+// none. Returns what was wrong with the line when a value is not a number or a separator is
+// refused; the list then holds the numbers before it.
+std::optional<std::string> parse_real_list(std::string_view line, std::vector<double>& list,
+                                           std::size_t max_count);
+
+// Element k (from 1) of `list` when the list holds at least k elements, else `fallback`.
+double get_element_or_default(const std::vector<double>& list, std::size_t k, double fallback);
+
+}  // namespace varno

@@ -1,0 +1,411 @@
+#include "input/input_data_file.h"
+
+#include <string>
+#include <vector>
+
+#include "common/codes.h"
+#include "common/constants.h"
+#include "input/free_format_reader.h"
+
+namespace varno {
+
+namespace {
+
+// Numbers that the pile record line must hold: perimeter, tip area, outside and inside
+// diameter, modulus, total length and stick-up.
+constexpr std::size_t PILE_RECORD_REQUIRED_NUMBERS = 7;
+// With exactly this many numbers the last one is the tip averaging option.
+constexpr std::size_t PILE_RECORD_NUMBERS_WITH_AVERAGING = 10;
+constexpr double TIP_AVERAGING_NONE = 0.0;
+constexpr double TIP_AVERAGING_SHORT = 1.5;  // diameters
+constexpr double TIP_AVERAGING_LONG = 3.0;   // diameters
+constexpr double PSF_PER_KSF = 1000.0;
+constexpr double MM_PER_M = 1000.0;
+constexpr double SQUARE_INCHES_PER_SQUARE_FOOT = 144.0;
+
+const char* const kSoilColumnNames[soil_col::COUNT] = {
+    "soil_type",
+    "earth_pressure_coefficient",
+    "effective_unit_weight",
+    "friction_angle",
+    "bearing_capacity_factor",
+    "max_unit_friction",
+    "max_unit_bearing",
+    "undrained_strength",
+    "remolded_strength",
+    "strength_ratio_or_blow_count",
+    "plasticity_index",
+    "cone_resistance",
+    "user_unit_friction",
+    "user_unit_bearing",
+    "lrfd_friction_factor",
+    "lrfd_bearing_factor",
+    "adhesion_case_or_tip_movement",
+    "peak_movement",
+    "residual_ratio",
+};
+
+const char* const kMethodFlagNames[method::COUNT] = {
+    "method_selected(1)", "method_selected(2)", "method_selected(3)",
+    "method_selected(4)", "method_selected(5)", "method_selected(6)",
+    "method_selected(7)", "method_selected(8)", "method_selected(9)",
+};
+
+std::string item_text(std::string_view name) { return "item '" + std::string(name) + "': "; }
+
+void check_capacity(InputUnit& unit, std::string_view record, std::string_view name, int count,
+                    int capacity, std::string_view what) {
+  if (count > capacity) {
+    unit.fail(record, item_text(name) + std::to_string(count) + " exceeds the capacity of " +
+                          std::to_string(capacity) + " " + std::string(what));
+  }
+}
+
+std::string project_text(InputUnit& unit, std::string_view record) {
+  std::string text = unit.read_text_record(PROJECT_TEXT_READ_LENGTH, record);
+  text.resize(PROJECT_TEXT_LENGTH, ' ');
+  return text;
+}
+
+// Record 4: unit system, printing increment, number of profile points, pile end.
+void read_units_and_counts(State& state, InputUnit& unit) {
+  const std::string_view record = "record 4 (units and counts)";
+  read_free_format(unit, record,
+                   {FreeFormatItem::integer("unit_system", state.run.unit_system),
+                    FreeFormatItem::integer("printing_increment", state.run.printing_increment),
+                    FreeFormatItem::integer("point_count", state.soil.point_count),
+                    FreeFormatItem::integer("closed_end", state.pile.closed_end)});
+  const int units = state.run.unit_system;
+  if (units != unit_system::ENGLISH && units != unit_system::SI) {
+    unit.fail(record, item_text("unit_system") + std::to_string(units) +
+                          " is not a unit system (1 English, 2 SI)");
+  }
+  if (state.run.printing_increment < 1) {
+    unit.fail(record, item_text("printing_increment") +
+                          std::to_string(state.run.printing_increment) +
+                          " is below 1; every n-th result row is printed, n at least 1");
+  }
+  const int points = state.soil.point_count;
+  check_capacity(unit, record, "point_count", points, MAX_PROFILE_POINTS, "soil profile points");
+  if (points < 2 || points % 2 != 0) {
+    unit.fail(record, item_text("point_count") + std::to_string(points) +
+                          (points < 2 ? " is below 2" : " is odd") +
+                          "; every soil layer has a top and a bottom point");
+  }
+}
+
+// An option item of the pile record line, held as a real and truncated toward zero.
+int truncated_option(InputUnit& unit, std::string_view record, int position,
+                     std::string_view name, double value) {
+  // Truncation of a value outside the 32-bit range has no defined result.
+  if (!(value > -2147483649.0 && value < 2147483648.0)) {
+    unit.fail(record, "number " + std::to_string(position) + " of the line (" +
+                          std::string(name) + ") is outside the range of an integer option");
+  }
+  return static_cast<int>(value);
+}
+
+// Record 5: the pile record line, read whole as text and parsed for its numbers.
+void read_pile_record_line(State& state, InputUnit& unit) {
+  const std::string_view record = "record 5 (pile record line)";
+  state.files.pile_record_line = unit.read_text_record(PILE_RECORD_LINE_LENGTH, record);
+  std::vector<double>& list = state.pile_record_list;
+  if (auto problem = parse_real_list(state.files.pile_record_line, list,
+                                     static_cast<std::size_t>(MAX_PILE_RECORD_NUMBERS))) {
+    unit.fail(record, *problem);
+  }
+  const std::size_t n = list.size();
+  if (n < PILE_RECORD_REQUIRED_NUMBERS) {
+    unit.fail(record, "the line holds " + std::to_string(n) +
+                          " numbers; at least 7 are needed (perimeter, tip area, outside "
+                          "diameter, inside diameter, elastic modulus, pile length, stick-up)");
+  }
+  PileProperties& pile = state.pile;
+  pile.pile_perimeter = list[0];
+  pile.input_tip_area = list[1];
+  pile.tip_area = state.run.unit_system == unit_system::ENGLISH
+                      ? list[1] / SQUARE_INCHES_PER_SQUARE_FOOT
+                      : list[1];
+  pile.input_outside_diameter = list[2];
+  pile.outside_diameter = list[2];
+  pile.inside_diameter = list[3];
+  pile.elastic_modulus = list[4];
+  pile.pile_length = list[5];
+  pile.stickup_length = list[6];
+  // A noncircular section is given by its perimeter: the equivalent diameter carries the same
+  // perimeter, and the section counts as solid.
+  if (pile.pile_perimeter > TOL_1E_10) {
+    pile.outside_diameter = pile.pile_perimeter / PI_SECTION;
+    pile.inside_diameter = 0.0;
+  }
+
+  RunOptions& run = state.run;
+  run.elevation_output_option =
+      truncated_option(unit, record, 8, "elevation_output_option",
+                       get_element_or_default(list, 8, 0.0));
+  run.reference_elevation = get_element_or_default(list, 9, 0.0);
+  run.tip_averaging_option =
+      n == PILE_RECORD_NUMBERS_WITH_AVERAGING
+          ? truncated_option(unit, record, 10, "tip_averaging_option", list[9])
+          : 1;
+  run.tip_averaging_diameters = run.tip_averaging_option == 0   ? TIP_AVERAGING_NONE
+                                : run.tip_averaging_option == 2 ? TIP_AVERAGING_LONG
+                                                                : TIP_AVERAGING_SHORT;
+}
+
+// Record 6: enhanced end section and batter.
+void read_end_section(State& state, InputUnit& unit) {
+  PileProperties& pile = state.pile;
+  read_free_format(unit, "record 6 (enhanced end section and batter)",
+                   {FreeFormatItem::real("end_section_length", pile.end_section_length),
+                    FreeFormatItem::real("end_section_inside_diameter",
+                                         pile.end_section_inside_diameter),
+                    FreeFormatItem::real("batter_angle", pile.batter_angle)});
+  if (pile.end_section_length < TOL_1E_5) {
+    // No end section: the tip carries the pile's own inside diameter, and the end-section
+    // length reaches just short of the total length so that the plug is counted from the top.
+    pile.end_section_given = 0;
+    pile.end_section_inside_diameter = pile.inside_diameter;
+    pile.end_section_length = pile.pile_length - TOL_1E_7;
+  } else {
+    pile.end_section_given = 1;
+  }
+}
+
+// Record 7: increments, pile type and method options.
+void read_pile_and_method_options(State& state, InputUnit& unit) {
+  const std::string_view record = "record 7 (increments, pile type and method options)";
+  PileProperties& pile = state.pile;
+  RunOptions& run = state.run;
+  read_free_format(unit, record,
+                   {FreeFormatItem::real("zero_friction_length", pile.zero_friction_length),
+                    FreeFormatItem::real("length_increment", pile.length_increment),
+                    FreeFormatItem::integer("pile_type", pile.pile_type),
+                    FreeFormatItem::real("taper_angle", pile.taper_angle),
+                    FreeFormatItem::integer("load_transfer_method", run.load_transfer_method),
+                    FreeFormatItem::integer("cpt_flag", run.cpt_flag),
+                    FreeFormatItem::integer("lrfd_option", run.lrfd_option)});
+  if (!(pile.length_increment > 0.0)) {
+    unit.fail(record, item_text("length_increment") +
+                          "the computation increment along the pile must be greater than 0");
+  }
+}
+
+// Record 8: the nine method flags, then the CPT option they decide with the CPT flag.
+void read_method_selection(State& state, InputUnit& unit) {
+  RunOptions& run = state.run;
+  std::vector<FreeFormatItem> items;
+  for (int m = 1; m <= method::COUNT; ++m)
+    items.push_back(FreeFormatItem::integer(kMethodFlagNames[m - 1], run.method_selected(m)));
+  read_free_format(unit, "record 8 (method selection)", items);
+  int cone_methods = 0;
+  for (int m = method::NGI; m <= method::UWA; ++m)
+    if (run.method_selected(m) == 1) ++cone_methods;
+  run.cpt_option = run.cpt_flag == 1 && cone_methods >= 1 ? 1 : 0;
+}
+
+// One soil profile point: its two records and what the reader completes on them.
+void read_soil_point(State& state, InputUnit& unit, int p) {
+  SoilProfile& soil = state.soil;
+  soil.max_friction_defaulted(p) = 0;
+  soil.max_bearing_defaulted(p) = 0;
+
+  const std::string point = "soil point " + std::to_string(p);
+  std::vector<FreeFormatItem> first{FreeFormatItem::real("point_depth", soil.point_depth(p))};
+  for (int c = soil_col::SOIL_TYPE; c <= soil_col::BEARING_CAPACITY_FACTOR; ++c)
+    first.push_back(FreeFormatItem::real(kSoilColumnNames[c - 1], soil.soil(p, c)));
+  read_free_format(unit, point + ", first record", first);
+  std::vector<FreeFormatItem> second;
+  for (int c = soil_col::MAX_UNIT_FRICTION; c <= soil_col::RESIDUAL_RATIO; ++c)
+    second.push_back(FreeFormatItem::real(kSoilColumnNames[c - 1], soil.soil(p, c)));
+  read_free_format(unit, point + ", second record", second);
+
+  // In sand the strength columns hold no strength: the blow count given in column 9 belongs in
+  // column 10. The test is exact, as the code is written in the file.
+  if (soil.soil(p, soil_col::SOIL_TYPE) == soil_type::SAND) {
+    soil.soil(p, soil_col::STRENGTH_RATIO_OR_BLOW_COUNT) = soil.soil(p, soil_col::REMOLDED_STRENGTH);
+    soil.soil(p, soil_col::REMOLDED_STRENGTH) = 0.0;
+  }
+
+  const bool english = state.run.unit_system == unit_system::ENGLISH;
+  // The first point whose effective unit weight is a buoyant one lies below the water table.
+  if (soil.water_table_depth >= WATER_TABLE_NONE) {
+    const double limit = english ? WATER_TABLE_UNIT_WEIGHT_ENGLISH : WATER_TABLE_UNIT_WEIGHT_SI;
+    if (soil.soil(p, soil_col::EFFECTIVE_UNIT_WEIGHT) < limit) soil.water_table_depth = soil.point_depth(p);
+  }
+
+  if (english) {
+    for (int c : {soil_col::MAX_UNIT_FRICTION, soil_col::MAX_UNIT_BEARING,
+                  soil_col::UNDRAINED_STRENGTH, soil_col::REMOLDED_STRENGTH})
+      soil.soil(p, c) /= PSF_PER_KSF;
+  } else {
+    soil.soil(p, soil_col::PEAK_MOVEMENT) /= MM_PER_M;
+  }
+
+  if (soil.soil(p, soil_col::MAX_UNIT_FRICTION) < TOL_1E_10) {
+    soil.max_friction_defaulted(p) = 1;
+    soil.soil(p, soil_col::MAX_UNIT_FRICTION) = NO_USER_LIMIT;
+  }
+  if (soil.soil(p, soil_col::MAX_UNIT_BEARING) < TOL_1E_10) {
+    soil.max_bearing_defaulted(p) = 1;
+    soil.soil(p, soil_col::MAX_UNIT_BEARING) = NO_USER_LIMIT;
+  }
+}
+
+// Records 10 to 10b: the depths of the verification t-z curves.
+void read_verification_depths(State& state, InputUnit& unit) {
+  LoadTransferOptions& lt = state.load_transfer;
+  read_free_format(unit, "record 10 (verification option)",
+                   {FreeFormatItem::integer("verification_option", lt.verification_option)});
+  if (lt.verification_option != 1) return;
+  const std::string_view record = "record 10a (verification depth count)";
+  read_free_format(unit, record,
+                   {FreeFormatItem::integer("verification_depth_count",
+                                            lt.verification_depth_count)});
+  check_capacity(unit, record, "verification_depth_count", lt.verification_depth_count,
+                 MAX_VERIFICATION_DEPTHS, "verification depths");
+  for (int k = 1; k <= lt.verification_depth_count; ++k) {
+    read_free_format(unit, "verification depth " + std::to_string(k),
+                     {FreeFormatItem::real("verification_depth", lt.verification_depth(k))});
+  }
+}
+
+// Records 13 and 13a: the cross-section area table. Its rows are read whatever the area
+// option, so that the records after them stay in place.
+void read_area_table(State& state, InputUnit& unit) {
+  PileProperties& pile = state.pile;
+  const std::string_view record = "record 13 (area table count and area option)";
+  read_free_format(unit, record,
+                   {FreeFormatItem::integer("section_count", pile.section_count),
+                    FreeFormatItem::integer("area_option", pile.area_option)});
+  check_capacity(unit, record, "section_count", pile.section_count, MAX_AREA_ROWS,
+                 "area table rows");
+  for (int k = 1; k <= pile.section_count; ++k) {
+    read_free_format(unit, "area table row " + std::to_string(k),
+                     {FreeFormatItem::real("section_distance", pile.section_distance(k)),
+                      FreeFormatItem::real("section_area", pile.section_area(k))});
+  }
+}
+
+// Records 15 to 15b: the t-z multiplier table.
+void read_tz_multipliers(State& state, InputUnit& unit) {
+  LoadTransferOptions& lt = state.load_transfer;
+  read_free_format(unit, "record 15 (t-z multiplier option)",
+                   {FreeFormatItem::integer("tz_multiplier_option", lt.tz_multiplier_option)});
+  int rows_read = 0;
+  if (lt.tz_multiplier_option == 1) {
+    const std::string_view record = "record 15a (t-z multiplier count)";
+    read_free_format(unit, record,
+                     {FreeFormatItem::integer("tz_multiplier_count", lt.tz_multiplier_count)});
+    check_capacity(unit, record, "tz_multiplier_count", lt.tz_multiplier_count,
+                   MAX_MULTIPLIER_ROWS, "t-z multiplier rows");
+    // A table needs two rows to be read at all; a single announced row is not read.
+    if (lt.tz_multiplier_count >= 2) {
+      for (int k = 1; k <= lt.tz_multiplier_count; ++k) {
+        read_free_format(
+            unit, "t-z multiplier row " + std::to_string(k),
+            {FreeFormatItem::real("tz_multiplier_depth", lt.tz_multiplier_depth(k)),
+             FreeFormatItem::real("tz_load_multiplier", lt.tz_load_multiplier(k)),
+             FreeFormatItem::real("tz_movement_multiplier", lt.tz_movement_multiplier(k))});
+      }
+      rows_read = lt.tz_multiplier_count;
+    }
+  }
+  // Without rows read there is no table: the t-z curves must not be scaled by rows of zeros.
+  if (rows_read == 0) {
+    lt.tz_multiplier_option = 0;
+    lt.tz_multiplier_count = 0;
+  }
+}
+
+// Records 16 to 16b: the user's list of assumed tip movements.
+void read_tip_movements(State& state, InputUnit& unit) {
+  LoadTransferOptions& lt = state.load_transfer;
+  read_free_format(unit, "record 16 (tip movement option)",
+                   {FreeFormatItem::integer("tip_movement_list_option",
+                                            lt.tip_movement_list_option)});
+  if (lt.tip_movement_list_option != 1) {
+    // Only 1 announces a list; any other value reads none, so none may be used.
+    lt.tip_movement_list_option = 0;
+    return;
+  }
+  const std::string_view record = "record 16a (tip movement count)";
+  read_free_format(unit, record,
+                   {FreeFormatItem::integer("tip_movement_count", lt.tip_movement_count)});
+  check_capacity(unit, record, "tip_movement_count", lt.tip_movement_count, MAX_TIP_MOVEMENTS,
+                 "assumed tip movements");
+  for (int k = 1; k <= lt.tip_movement_count; ++k) {
+    read_free_format(unit, "tip movement " + std::to_string(k),
+                     {FreeFormatItem::real("tip_movement_list", lt.tip_movement_list(k))});
+  }
+}
+
+// Records 17 and 17a: multipliers on the tip load-movement curve.
+void read_tip_curve_multipliers(State& state, InputUnit& unit) {
+  LoadTransferOptions& lt = state.load_transfer;
+  read_free_format(unit, "record 17 (tip curve multiplier option)",
+                   {FreeFormatItem::integer("tip_curve_multiplier_option",
+                                            lt.tip_curve_multiplier_option)});
+  if (lt.tip_curve_multiplier_option != 1) {
+    // Only 1 announces the multipliers; with any other value none were read.
+    lt.tip_curve_multiplier_option = 0;
+    return;
+  }
+  read_free_format(unit, "record 17a (tip curve multipliers)",
+                   {FreeFormatItem::real("tip_load_multiplier", lt.tip_load_multiplier),
+                    FreeFormatItem::real("tip_movement_multiplier", lt.tip_movement_multiplier)});
+}
+
+}  // namespace
+
+void read_input_data_file(State& state, InputUnit& unit) {
+  InputUnitCloser closer(unit);
+
+  // Every field of these records comes from this file or from a rule of this reader; nothing
+  // of an earlier reading may remain. The two presets are those of the run sequence.
+  state.run = RunOptions{};
+  state.pile = PileProperties{};
+  state.soil = SoilProfile{};
+  state.load_transfer = LoadTransferOptions{};
+  state.pile_record_list.clear();
+  state.soil.water_table_depth = WATER_TABLE_NONE;
+  state.run.tension_reduction_factor = 1.0;
+
+  state.texts.project_description = project_text(unit, "record 1 (project description)");
+  state.texts.designer_name = project_text(unit, "record 2 (designer name)");
+  state.texts.job_number = project_text(unit, "record 3 (job number)");
+
+  read_units_and_counts(state, unit);
+  read_pile_record_line(state, unit);
+  read_end_section(state, unit);
+  read_pile_and_method_options(state, unit);
+  read_method_selection(state, unit);
+
+  read_free_format(unit, "record 9 (soil depth and section area)",
+                   {FreeFormatItem::real("deepest_soil_depth", state.soil.deepest_soil_depth),
+                    FreeFormatItem::real("cross_section_area", state.pile.cross_section_area)});
+
+  for (int p = 1; p <= state.soil.point_count; ++p) read_soil_point(state, unit, p);
+
+  read_verification_depths(state, unit);
+
+  RunOptions& run = state.run;
+  read_free_format(unit, "record 11 (loading)",
+                   {FreeFormatItem::integer("loading_type", run.loading_type),
+                    FreeFormatItem::real("tension_reduction_factor",
+                                         run.tension_reduction_factor)});
+  read_free_format(unit, "record 12 (clay, plug and long-pile options)",
+                   {FreeFormatItem::integer("icp_clay_drained", run.icp_clay_drained),
+                    FreeFormatItem::integer("plug_condition", run.plug_condition),
+                    FreeFormatItem::integer("usace_long_pile_option",
+                                            run.usace_long_pile_option)});
+  read_area_table(state, unit);
+  read_free_format(unit, "record 14 (critical depth)",
+                   {FreeFormatItem::integer("critical_depth_option", run.critical_depth_option),
+                    FreeFormatItem::real("critical_depth", run.critical_depth)});
+  read_tz_multipliers(state, unit);
+  read_tip_movements(state, unit);
+  read_tip_curve_multipliers(state, unit);
+}
+
+}  // namespace varno

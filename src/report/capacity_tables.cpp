@@ -1,0 +1,320 @@
+#include "report/capacity_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/errors.h"
+#include "report/plot_file.h"
+
+namespace varno {
+
+namespace {
+
+constexpr int HEADING_WIDTH = 78;
+
+// The page head keeps its own seven-column unit labels; only length and force are printed.
+constexpr std::string_view HEAD_LENGTH_ENGLISH = "FT.    ";
+constexpr std::string_view HEAD_FORCE_ENGLISH = "KIP    ";
+constexpr std::string_view HEAD_LENGTH_SI = "M.     ";
+constexpr std::string_view HEAD_FORCE_SI = "KN.    ";
+
+double fhwa_unit_friction(const State& s, int j) { return s.results.fhwa_unit_friction(j); }
+double usace_unit_friction(const State& s, int j) { return s.side.row_unit_friction(j); }
+double lambda_unit_friction(const State& s, int j) { return s.results.lambda_unit_friction(j); }
+double clipped_unit_friction(const State& s, int j) {
+  return s.side.row_unit_friction_clipped(j);
+}
+double user_unit_friction(const State& s, int j) { return s.seg.seg_user_unit_friction(j); }
+
+const std::array<CapacityTableSources, method::COUNT> SOURCES{{
+    {method::FHWA, "*  FED. HWY. METHOD  *", tip_method::FHWA, &MethodResults::fhwa_tip_capacity,
+     &MethodResults::fhwa_plug_length, fhwa_unit_friction},
+    {method::USACE, "* ARMY CORPS METHOD  *", tip_method::USACE,
+     &MethodResults::usace_tip_capacity, &MethodResults::usace_plug_length, usace_unit_friction},
+    {method::REVISED_LAMBDA, "*  LAMBDA 2 METHOD   *", tip_method::REVISED_LAMBDA,
+     &MethodResults::row_tip_capacity, &MethodResults::plug_length, lambda_unit_friction},
+    {method::API, "*  API RP-2A (2010)  *", tip_method::API, &MethodResults::row_tip_capacity,
+     &MethodResults::plug_length, clipped_unit_friction},
+    {method::USER_UNITS, "* GENERAL METHOD *", 0, &MethodResults::row_end_bearing, nullptr,
+     user_unit_friction},
+    {method::NGI, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *", tip_method::NGI,
+     &MethodResults::row_tip_capacity, &MethodResults::plug_length, clipped_unit_friction},
+    {method::ICP, "*  IMPERIAL COLLEGE (MTD) METHOD  *", tip_method::ICP,
+     &MethodResults::row_tip_capacity, &MethodResults::plug_length, clipped_unit_friction},
+    {method::FUGRO, "*    FUGRO 2004 (FUGRO) METHOD    *", tip_method::FUGRO,
+     &MethodResults::row_tip_capacity, &MethodResults::plug_length, clipped_unit_friction},
+    {method::UWA, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *", tip_method::UWA,
+     &MethodResults::row_tip_capacity, &MethodResults::plug_length, clipped_unit_friction},
+}};
+
+std::string_view trim_trailing_blanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+void require_kept(const State& s, int method, const char* table) {
+  if (s.results.method_computed(method) != 1) {
+    throw InternalError(std::string(table) + " table of method " + std::to_string(method) +
+                        " written before its results were kept in this call");
+  }
+}
+
+}  // namespace
+
+const CapacityTableSources& capacity_table_sources(int method) {
+  if (method < 1 || method > method::COUNT) {
+    throw InternalError("no capacity table sources for method " + std::to_string(method));
+  }
+  return SOURCES[static_cast<std::size_t>(method - 1)];
+}
+
+std::string centre_labels(int width, std::span<const std::string_view> labels) {
+  if (width <= 0) return {};
+  std::string line(static_cast<std::size_t>(width), ' ');
+  const int n = static_cast<int>(labels.size());
+  if (n <= 0) return line;
+  // The spacing is formed in single precision, as the report has always been laid out.
+  const int d = static_cast<int>(std::ceil(static_cast<float>(width) / static_cast<float>(n + 1)));
+  for (int k = 1; k <= n; ++k) {
+    const std::string_view text = trim_trailing_blanks(labels[static_cast<std::size_t>(k - 1)]);
+    const int half = static_cast<int>(text.size()) / 2;
+    // The first label sits one column left of the rule that the others follow.
+    int start = (k == 1) ? d - half : k * d - half + 1;
+    // A label that would begin before the line is held at its first column.
+    if (start < 1) start = 1;
+    if (start > width) continue;
+    const std::size_t from = static_cast<std::size_t>(start - 1);
+    const std::size_t room = static_cast<std::size_t>(width) - from;
+    const std::string_view shown = text.substr(0, std::min(room, text.size()));
+    line.replace(from, room, std::string(shown) + std::string(room - shown.size(), ' '));
+  }
+  return line;
+}
+
+std::string centre_labels(int width, std::initializer_list<std::string_view> labels) {
+  return centre_labels(width, std::span<const std::string_view>(labels.begin(), labels.size()));
+}
+
+bool table_has_plug_columns(int loading_type, double inside_diameter, int closed_end,
+                            int plug_condition) {
+  return inside_diameter >= TOL_1E_10 && closed_end != pile_end::CLOSED &&
+         plug_condition == plug_condition::COMPUTED && loading_type != loading::TENSION;
+}
+
+void write_capacity_table_header(OutputUnit& unit, std::string_view title, int unit_system,
+                                 int loading_type, double batter_angle,
+                                 int elevation_output_option, double inside_diameter,
+                                 int closed_end, int plug_condition) {
+  const bool english = unit_system == unit_system::ENGLISH;
+  const std::string_view len = english ? HEAD_LENGTH_ENGLISH : HEAD_LENGTH_SI;
+  const std::string_view force = english ? HEAD_FORCE_ENGLISH : HEAD_FORCE_SI;
+
+  const bool tension = loading_type == loading::TENSION;
+  const bool vertical = batter_angle == 0.0;
+  const bool plug =
+      table_has_plug_columns(loading_type, inside_diameter, closed_end, plug_condition);
+
+  std::string_view position_a;
+  std::string_view position_b;
+  if (elevation_output_option == position_output::ELEVATION) {
+    position_a = "ELEVATION";
+    position_b = "";
+  } else if (vertical) {
+    position_a = "PILE LENGTH";
+    position_b = "BELOW GND.";
+  } else {
+    position_a = "DEPTH";
+    position_b = "BELOW GND.";
+  }
+
+  // A battered pile adds the length along the pile in front of the position column; the
+  // plug columns add PLUG LENGTH at the end.
+  std::vector<std::string_view> line1;
+  std::vector<std::string_view> line2;
+  std::vector<std::string_view> line3;
+  if (!vertical) {
+    line1.push_back("PILE LENGTH");
+    line2.push_back("BELOW GND.");
+    line3.push_back(len);
+  }
+  line1.push_back(position_a);
+  line2.push_back(position_b);
+  line3.push_back(len);
+  line1.push_back(tension && vertical ? "TOTAL SKIN" : "SKIN");
+  line2.push_back("FRICTION");
+  line3.push_back(force);
+  line1.push_back(tension ? "SELF" : "END");
+  line2.push_back(tension ? "WEIGHT" : "BEARING");
+  line3.push_back(force);
+  line1.push_back("ULTIMATE");
+  line2.push_back("CAPACITY");
+  line3.push_back(force);
+  if (plug) {
+    line1.push_back("PLUG");
+    line2.push_back("LENGTH");
+    line3.push_back(len);
+  }
+  const std::string heading1 = centre_labels(HEADING_WIDTH, line1);
+  const std::string heading2 = centre_labels(HEADING_WIDTH, line2);
+  const std::string heading3 = centre_labels(HEADING_WIDTH, line3);
+
+  static const Layout empty_records("(/,/,/)");
+  static const Layout boxed("(28X,A)");
+  static const Layout headings("(/,/,5X,A,/,5X,A,/,5X,A)");
+  const std::string rule(title.size(), '*');
+  write(unit, empty_records);
+  write(unit, boxed, {std::string_view(rule)});
+  write(unit, boxed, {title});
+  write(unit, boxed, {std::string_view(rule)});
+  write(unit, headings,
+        {std::string_view(heading1), std::string_view(heading2), std::string_view(heading3)});
+}
+
+std::vector<int> table_printed_rows(int row_count, int printing_increment) {
+  if (printing_increment < 1) {
+    throw InternalError("capacity table with a printing increment of " +
+                        std::to_string(printing_increment));
+  }
+  if (row_count > MAX_ROWS) {
+    throw InternalError("capacity table with " + std::to_string(row_count) + " rows");
+  }
+  std::vector<int> rows;
+  int counter = printing_increment - 1;
+  for (int j = 1; j <= row_count; ++j) {
+    ++counter;
+    if (counter == printing_increment || j == row_count) {
+      rows.push_back(j);
+      counter = 0;
+    }
+  }
+  return rows;
+}
+
+void keep_method_results(State& state, int method) {
+  const CapacityTableSources& src = capacity_table_sources(method);
+  MethodResults& r = state.results;
+  const RowValues& tip = r.*src.tip;
+  for (int j = 1; j <= state.grid.row_count; ++j) {
+    r.method_unit_friction(j, method) = src.unit_friction(state, j);
+    r.unfactored_tip_capacity(j, method) = tip(j);
+  }
+  r.method_computed(method) = 1;
+}
+
+void write_capacity_table(State& state, RunIo& io, const CapacityTableSources& src) {
+  if (src.method == method::USER_UNITS || src.plug_length == nullptr) {
+    throw InternalError("the user-units method has its own table");
+  }
+  require_kept(state, src.method, "capacity");
+  const RunOptions& run = state.run;
+  const PileProperties& pile = state.pile;
+  const PenetrationGrid& grid = state.grid;
+  MethodResults& r = state.results;
+  ReportTexts& texts = state.texts;
+
+  write_capacity_table_header(io.report, src.title, run.unit_system, run.loading_type,
+                              pile.batter_angle, run.elevation_output_option,
+                              pile.inside_diameter, pile.closed_end, run.plug_condition);
+
+  const bool plug = table_has_plug_columns(run.loading_type, pile.inside_diameter,
+                                           pile.closed_end, run.plug_condition);
+  const bool vertical = pile.batter_angle == 0.0;
+  static const Layout plug_battered("(11X,F7.2,6X,F7.2,6X,F8.1,6X,F8.1,A1,3X,F9.1,3X,F9.2)");
+  static const Layout plug_vertical("(11X,F7.2,6X,F8.1,6X,F8.1,A1,3X,F9.1,3X,F9.2)");
+  static const Layout plain_battered("(11X,F7.2,6X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1)");
+  static const Layout plain_vertical("(15X,F7.2,9X,F8.1,8X,F8.1,7X,F9.1)");
+
+  const RowValues& tip = r.*src.tip;
+  const RowValues& plug_length = r.*src.plug_length;
+  for (const int j : table_printed_rows(grid.row_count, run.printing_increment)) {
+    // The side resistance as the LRFD option asks: unfactored with option 0, reduced with 1.
+    const double side = r.method_cumulative_side(j, src.method);
+    const double total = side + tip(j);
+    if (plug) {
+      texts.plug_mark = r.plug_flag(j, src.tip_code) == plug_state::UNPLUGGED ? texts.star_mark
+                                                                              : texts.blank_mark;
+      const std::string_view mark = texts.plug_mark;
+      if (vertical) {
+        write(io.report, plug_vertical,
+              {grid.depth_position(j), side, tip(j), mark, total, plug_length(j)});
+      } else {
+        write(io.report, plug_battered, {grid.row_depth(j), grid.depth_position(j), side, tip(j),
+                                         mark, total, plug_length(j)});
+      }
+    } else if (vertical) {
+      write(io.report, plain_vertical, {grid.depth_position(j), side, tip(j), total});
+    } else {
+      write(io.report, plain_battered,
+            {grid.row_depth(j), grid.depth_position(j), side, tip(j), total});
+    }
+    write_plot_capacity_row(io.plot, grid.plot_position(j), side, tip(j),
+                            r.method_unit_friction(j, src.method));
+  }
+}
+
+void write_method_capacity_table(State& state, RunIo& io, int method) {
+  write_capacity_table(state, io, capacity_table_sources(method));
+}
+
+void write_general_method_table(State& state, RunIo& io) {
+  require_kept(state, method::USER_UNITS, "GENERAL METHOD");
+  const RunOptions& run = state.run;
+  const PenetrationGrid& grid = state.grid;
+  MethodResults& r = state.results;
+  const std::string_view len = state.texts.length_label;
+  const std::string_view force = state.texts.force_label;
+  const bool tension = run.loading_type == loading::TENSION;
+  const bool vertical = state.pile.batter_angle == 0.0;
+
+  static const Layout compression_battered(
+      "(/,/,/,29X,18('*'),/,29X,'* GENERAL METHOD *',/,29X,18('*'),/,/,"
+      "10X,'PILE LENGTH      DEPTH         SKIN          END       ULTIMATE',/,"
+      "10X,'BELOW GND.    BELOW GND.    FRICTION        BEARING    CAPACITY',/,"
+      "10X,4X,A3,10X,A3,10X,A3,11X,A3,10X,A3)");
+  static const Layout compression_vertical(
+      "(/,/,/,29X,18('*'),/,29X,'* GENERAL METHOD *',/,29X,18('*'),/,/,"
+      "10X,'   PILE          SKIN          END       ULTIMATE',/,"
+      "10X,'PENETRATION   FRICTION       BEARING     CAPACITY',/,"
+      "10X,4X,A3,10X,A3,11X,A3,10X,A3)");
+  static const Layout tension_battered(
+      "(/,/,/,29X,18('*'),/,29X,'* GENERAL METHOD *',/,29X,18('*'),/,/,"
+      "10X,'PILE LENGTH      DEPTH         SKIN          SELF      ULTIMATE',/,"
+      "10X,'BELOW GND.    BELOW GND.    FRICTION        WEIGHT     CAPACITY',/,"
+      "10X,4X,A3,10X,A3,10X,A3,11X,A3,10X,A3)");
+  static const Layout tension_vertical(
+      "(/,/,/,29X,18('*'),/,29X,'* GENERAL METHOD *',/,29X,18('*'),/,/,"
+      "10X,'   PILE          SKIN          SELF      ULTIMATE',/,"
+      "10X,'PENETRATION   FRICTION        WEIGHT     CAPACITY',/,"
+      "10X,4X,A3,10X,A3,11X,A3,10X,A3)");
+  if (vertical) {
+    write(io.report, tension ? tension_vertical : compression_vertical, {len, force, force, force});
+  } else {
+    write(io.report, tension ? tension_battered : compression_battered,
+          {len, len, force, force, force});
+  }
+
+  static const Layout row_battered("(11X,F7.2,6X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1)");
+  static const Layout row_vertical("(11X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1)");
+  for (const int j : table_printed_rows(grid.row_count, run.printing_increment)) {
+    // The user-units side resistance carries the LRFD friction factors whatever the option
+    // says: the method's own rule applies them as it sums the user's unit friction.
+    const double side = r.row_skin_friction(j);
+    const double end = r.row_end_bearing(j);
+    const double total = side + end;
+    if (vertical) {
+      write(io.report, row_vertical, {grid.depth_position(j), side, end, total});
+    } else {
+      write(io.report, row_battered, {grid.row_depth(j), grid.depth_position(j), side, end, total});
+    }
+    write_plot_capacity_row(io.plot, grid.plot_position(j), side, end,
+                            r.method_unit_friction(j, method::USER_UNITS));
+  }
+
+  for (int j = 1; j <= grid.row_count; ++j) {
+    r.method_cumulative_side(j, method::USER_UNITS) = r.row_skin_friction(j);
+    r.user_units_end_bearing(j) = r.row_end_bearing(j);
+  }
+}
+
+}  // namespace varno

@@ -1,0 +1,222 @@
+// Every bad input ends the run with a message naming the file, the line, the record and what
+// was wrong.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "common/errors.h"
+#include "input/input_file_builder.h"
+
+namespace varno {
+namespace {
+
+using testing::InputFileBuilder;
+
+// The builder's file: lines 1-3 texts, 4 units and counts, 5 pile record line, 6 end section,
+// 7 pile options, 8 method flags, 9 soil depth, 10-13 two soil points, 14 verification,
+// 15 loading, 16 clay/plug, 17 area table, 18 critical depth, 19 t-z multipliers, 20 tip
+// movements, 21 tip curve multipliers.
+struct BadInput {
+  const char* what;
+  std::function<std::string()> file;
+  const char* message;
+};
+
+std::string with(const std::function<void(InputFileBuilder&)>& change) {
+  InputFileBuilder b;
+  change(b);
+  return b.text();
+}
+
+std::string first_lines(int count) {
+  const std::string all = InputFileBuilder{}.text();
+  std::size_t pos = 0;
+  for (int i = 0; i < count; ++i) pos = all.find('\n', pos) + 1;
+  return all.substr(0, pos);
+}
+
+std::string four_points(const std::function<void(InputFileBuilder&)>& change) {
+  return with([&](InputFileBuilder& b) {
+    b.units_and_counts = "1 1 4 0";
+    b.soil = {"0 2 0 110 0 0",  "0 0 500 500 1 20 0 0 0 1 1 0 0 0",
+              "50 2 0 110 0 0", "0 0 900 900 1 20 0 0 0 1 1 0 0 0",
+              "50 2 0 110 0 0", "0 0 900 900 1 20 0 0 0 1 1 0 0 0",
+              "100 2 0 110 0 0", "0 0 1500 1500 1 20 0 0 0 1 1 0 0 0"};
+    change(b);
+  });
+}
+
+#define UNIT7 "unit 7 (input data file 'pile.dat'), "
+
+const BadInput kBadInputs[] = {
+    {"empty file", [] { return std::string(); },
+     UNIT7 "end of file after line 0, record 1 (project description): the file ends before "
+           "this record"},
+    {"file ends after record 6", [] { return first_lines(6); },
+     UNIT7 "end of file after line 6, record 7 (increments, pile type and method options): the "
+           "file ends before item 'zero_friction_length' is read"},
+    {"file ends before record 17", [] { return first_lines(20); },
+     UNIT7 "end of file after line 20, record 17 (tip curve multiplier option): the file ends "
+           "before item 'tip_curve_multiplier_option' is read"},
+    {"tip curve multipliers missing", [] { return with([](auto& b) { b.tip_curve = "1"; }); },
+     UNIT7 "end of file after line 21, record 17a (tip curve multipliers): the file ends before "
+           "item 'tip_load_multiplier' is read"},
+    {"real in an integer item",
+     [] { return with([](auto& b) { b.units_and_counts = "1.0 1 2 0"; }); },
+     UNIT7 "line 4, record 4 (units and counts): item 'unit_system': '1.0' has a decimal point "
+           "or an exponent; an integer is expected"},
+    {"exponent in an integer item",
+     [] { return with([](auto& b) { b.clay_plug_long = "0 1e0 0"; }); },
+     UNIT7 "line 16, record 12 (clay, plug and long-pile options): item 'plug_condition': "
+           "'1e0' has a decimal point or an exponent; an integer is expected"},
+    {"unknown unit system", [] { return with([](auto& b) { b.units_and_counts = "3 1 2 0"; }); },
+     UNIT7 "line 4, record 4 (units and counts): item 'unit_system': 3 is not a unit system "
+           "(1 English, 2 SI)"},
+    {"printing increment 0",
+     [] { return with([](auto& b) { b.units_and_counts = "1 0 2 0"; }); },
+     UNIT7 "line 4, record 4 (units and counts): item 'printing_increment': 0 is below 1; every "
+           "n-th result row is printed, n at least 1"},
+    {"82 profile points", [] { return with([](auto& b) { b.units_and_counts = "1 1 82 0"; }); },
+     UNIT7 "line 4, record 4 (units and counts): item 'point_count': 82 exceeds the capacity of "
+           "80 soil profile points"},
+    {"one profile point", [] { return with([](auto& b) { b.units_and_counts = "1 1 1 0"; }); },
+     UNIT7 "line 4, record 4 (units and counts): item 'point_count': 1 is below 2; every soil "
+           "layer has a top and a bottom point"},
+    {"no profile point", [] { return with([](auto& b) { b.units_and_counts = "1 1 0 0"; }); },
+     UNIT7 "line 4, record 4 (units and counts): item 'point_count': 0 is below 2; every soil "
+           "layer has a top and a bottom point"},
+    {"odd point count", [] { return with([](auto& b) { b.units_and_counts = "1 1 3 0"; }); },
+     UNIT7 "line 4, record 4 (units and counts): item 'point_count': 3 is odd; every soil layer "
+           "has a top and a bottom point"},
+    {"pile line of six numbers",
+     [] { return with([](auto& b) { b.pile_line = "0 0 24 23 29000 70"; }); },
+     UNIT7 "line 5, record 5 (pile record line): the line holds 6 numbers; at least 7 are needed "
+           "(perimeter, tip area, outside diameter, inside diameter, elastic modulus, pile "
+           "length, stick-up)"},
+    {"blank pile line", [] { return with([](auto& b) { b.pile_line = "   "; }); },
+     UNIT7 "line 5, record 5 (pile record line): the line holds 0 numbers; at least 7 are needed "
+           "(perimeter, tip area, outside diameter, inside diameter, elastic modulus, pile "
+           "length, stick-up)"},
+    {"word on the pile line",
+     [] { return with([](auto& b) { b.pile_line = "0 0 24 23 29000 70 five"; }); },
+     UNIT7 "line 5, record 5 (pile record line): number 7 of the line: 'five' is not a number"},
+    {"comment on the pile line",
+     [] { return with([](auto& b) { b.pile_line = "0 0 24 23 29000 70 5 pile data"; }); },
+     UNIT7 "line 5, record 5 (pile record line): number 8 of the line: 'pile' is not a number"},
+    {"elevation option beyond an integer",
+     [] { return with([](auto& b) { b.pile_line = "0 0 24 23 29000 70 5 1e20"; }); },
+     UNIT7 "line 5, record 5 (pile record line): number 8 of the line (elevation_output_option) "
+           "is outside the range of an integer option"},
+    {"length increment 0",
+     [] { return with([](auto& b) { b.pile_options = "0 0 1 0 4 0 0"; }); },
+     UNIT7 "line 7, record 7 (increments, pile type and method options): item "
+           "'length_increment': the computation increment along the pile must be greater than 0"},
+    {"negative length increment",
+     [] { return with([](auto& b) { b.pile_options = "0 -1 1 0 4 0 0"; }); },
+     UNIT7 "line 7, record 7 (increments, pile type and method options): item "
+           "'length_increment': the computation increment along the pile must be greater than 0"},
+    {"repeat count", [] { return with([](auto& b) { b.method_flags = "9*0"; }); },
+     UNIT7 "line 8, record 8 (method selection): item 'method_selected(1)': '9*0' is a repeat "
+           "count; write each value out"},
+    {"real too large", [] { return with([](auto& b) { b.depth_and_area = "1e999 0"; }); },
+     UNIT7 "line 9, record 9 (soil depth and section area): item 'deepest_soil_depth': '1e999' "
+           "is outside the range of numbers that can be held"},
+    {"letters in a soil record",
+     [] {
+       return four_points([](auto& b) { b.soil[5] = "0 abc 900 900 1 20 0 0 0 1 1 0 0 0"; });
+     },
+     UNIT7 "line 15, soil point 3, second record: item 'max_unit_bearing': 'abc' is not a "
+           "number"},
+    {"soil record cut short by the file's end",
+     [] { return first_lines(12); },
+     UNIT7 "end of file after line 12, soil point 2, second record: the file ends before item "
+           "'max_unit_friction' is read"},
+    {"empty value in a soil record",
+     [] { return with([](auto& b) { b.soil[0] = "0, 2,, 110 0 0"; }); },
+     UNIT7 "line 10, soil point 1, first record: item 'earth_pressure_coefficient': an empty "
+           "value (a comma with no value before it) is not accepted; every item must be written "
+           "out"},
+    {"slash in a soil record", [] { return with([](auto& b) { b.soil[0] = "0 2 0 110 /"; }); },
+     UNIT7 "line 10, soil point 1, first record: item 'friction_angle': a slash ends "
+           "the record before this item is read; every item must be written out"},
+    {"101 verification depths",
+     [] { return with([](auto& b) { b.verification = "1\n101"; }); },
+     UNIT7 "line 15, record 10a (verification depth count): item 'verification_depth_count': "
+           "101 exceeds the capacity of 100 verification depths"},
+    {"letters in a verification depth",
+     [] { return with([](auto& b) { b.verification = "1\n2\n10\nten"; }); },
+     UNIT7 "line 17, verification depth 2: item 'verification_depth': 'ten' is not a number"},
+    {"101 area rows", [] { return with([](auto& b) { b.area_table = "101 2"; }); },
+     UNIT7 "line 17, record 13 (area table count and area option): item 'section_count': 101 "
+           "exceeds the capacity of 100 area table rows"},
+    {"101 multiplier rows", [] { return with([](auto& b) { b.tz_multipliers = "1\n101"; }); },
+     UNIT7 "line 20, record 15a (t-z multiplier count): item 'tz_multiplier_count': 101 exceeds "
+           "the capacity of 100 t-z multiplier rows"},
+    {"multiplier row with two values",
+     [] { return with([](auto& b) { b.tz_multipliers = "1\n2\n0 1 1\n50 2 x"; }); },
+     UNIT7 "line 22, t-z multiplier row 2: item 'tz_movement_multiplier': 'x' is not a number"},
+    {"21 tip movements", [] { return with([](auto& b) { b.tip_movements = "1\n21"; }); },
+     UNIT7 "line 21, record 16a (tip movement count): item 'tip_movement_count': 21 exceeds the "
+           "capacity of 20 assumed tip movements"},
+};
+
+TEST(BadInputDataFile, EachGivesItsMessage) {
+  for (const auto& bad : kBadInputs) {
+    InputUnit unit(7, "input data file");
+    unit.open_text(bad.file(), "pile.dat");
+    auto state = std::make_unique<State>();
+    try {
+      read_input_data_file(*state, unit);
+      ADD_FAILURE() << bad.what << ": accepted";
+    } catch (const FatalIoError& e) {
+      EXPECT_EQ(std::string(e.what()), bad.message) << bad.what;
+    }
+    EXPECT_FALSE(unit.is_open()) << bad.what;
+  }
+}
+
+#define UNIT4 "unit 4 (CPT profile file 'pile.cpt'), "
+
+TEST(BadCptProfileFile, EachGivesItsMessage) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty file", "",
+       UNIT4 "end of file after line 0, record 1 (header and point count): the file ends "
+             "before item 'header_value' is read"},
+      {"1001 points", "0 1001\n",
+       UNIT4 "line 1, record 1 (header and point count): item 'cpt_point_count': 1001 exceeds "
+             "the capacity of 1000 CPT points"},
+      {"real header", "0.0 2\n",
+       UNIT4 "line 1, record 1 (header and point count): item 'header_value': '0.0' has a "
+             "decimal point or an exponent; an integer is expected"},
+      {"decreasing depths", "0 3\n0 100\n5 200\n4.5 300\n",
+       UNIT4 "line 4, CPT point 3: item 'cpt_depth': 4.5 is above the depth 5 of point 2; the "
+             "depths must not decrease"},
+      {"fewer points than the count", "0 2\n1 100\n",
+       UNIT4 "end of file after line 2, CPT point 2: the file ends before item 'cpt_depth' is "
+             "read"},
+      {"letters for qc", "0 1\n1.0 abc\n",
+       UNIT4 "line 2, CPT point 1: item 'cpt_cone_resistance': 'abc' is not a number"},
+  };
+  for (const auto& c : cases) {
+    InputUnit unit(4, "CPT profile file");
+    unit.open_text(c.file, "pile.cpt");
+    auto state = std::make_unique<State>();
+    try {
+      read_cpt_profile_file(*state, unit);
+      ADD_FAILURE() << c.what << ": accepted";
+    } catch (const FatalIoError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.what;
+    }
+    EXPECT_FALSE(unit.is_open()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace varno
