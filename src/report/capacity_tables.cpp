@@ -6,6 +6,7 @@
 
 #include "common/errors.h"
 #include "report/plot_file.h"
+#include "soil/penetration_grid.h"
 
 namespace varno {
 
@@ -171,26 +172,6 @@ void write_capacity_table_header(OutputUnit& unit, std::string_view title, int u
         {std::string_view(heading1), std::string_view(heading2), std::string_view(heading3)});
 }
 
-std::vector<int> table_printed_rows(int row_count, int printing_increment) {
-  if (printing_increment < 1) {
-    throw InternalError("capacity table with a printing increment of " +
-                        std::to_string(printing_increment));
-  }
-  if (row_count > MAX_ROWS) {
-    throw InternalError("capacity table with " + std::to_string(row_count) + " rows");
-  }
-  std::vector<int> rows;
-  int counter = printing_increment - 1;
-  for (int j = 1; j <= row_count; ++j) {
-    ++counter;
-    if (counter == printing_increment || j == row_count) {
-      rows.push_back(j);
-      counter = 0;
-    }
-  }
-  return rows;
-}
-
 void keep_method_results(State& state, int method) {
   const CapacityTableSources& src = capacity_table_sources(method);
   MethodResults& r = state.results;
@@ -227,7 +208,7 @@ void write_capacity_table(State& state, RunIo& io, const CapacityTableSources& s
 
   const RowValues& tip = r.*src.tip;
   const RowValues& plug_length = r.*src.plug_length;
-  for (const int j : table_printed_rows(grid.row_count, run.printing_increment)) {
+  for (const int j : printed_rows(grid.row_count, run.printing_increment)) {
     // The side resistance as the LRFD option asks: unfactored with option 0, reduced with 1.
     const double side = r.method_cumulative_side(j, src.method);
     const double total = side + tip(j);
@@ -296,7 +277,7 @@ void write_general_method_table(State& state, RunIo& io) {
 
   static const Layout row_battered("(11X,F7.2,6X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1)");
   static const Layout row_vertical("(11X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1)");
-  for (const int j : table_printed_rows(grid.row_count, run.printing_increment)) {
+  for (const int j : printed_rows(grid.row_count, run.printing_increment)) {
     // The user-units side resistance carries the LRFD friction factors whatever the option
     // says: the method's own rule applies them as it sums the user's unit friction.
     const double side = r.row_skin_friction(j);

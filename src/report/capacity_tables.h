@@ -74,8 +74,5 @@ void write_method_capacity_table(State& state, RunIo& io, int method);
 // user_units_end_bearing for every row.
 void write_general_method_table(State& state, RunIo& io);
 
-// The printed rows of a table: 1, 1 + i, 1 + 2i, ... and always the last row, each once.
-// A stand-in until the penetration grid offers the same list.
-std::vector<int> table_printed_rows(int row_count, int printing_increment);
 
 }  // namespace varno

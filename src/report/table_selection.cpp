@@ -20,7 +20,13 @@ bool user_units_method_runs(const State& state) { return state.user_units_gate; 
 
 bool cone_methods_run(const State& state) { return state.run.cpt_option == 1; }
 
-bool method_table_written(const State& state, int method) {
+bool method_built(int method) {
+  // FHWA, USACE, Revised Lambda, the user unit load transfers and the four cone-based methods
+  // join this list as their computations are added to the engine.
+  return method == method::API;
+}
+
+bool method_table_selected(const State& state, int method) {
   if (!method_flag_set(state, method)) return false;
   switch (method) {
     case method::USER_UNITS:
@@ -33,6 +39,10 @@ bool method_table_written(const State& state, int method) {
     default:
       return true;
   }
+}
+
+bool method_table_written(const State& state, int method) {
+  return method_built(method) && method_table_selected(state, method);
 }
 
 int method_count(const State& state) {

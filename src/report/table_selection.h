@@ -23,8 +23,16 @@ bool user_units_method_runs(const State& state);
 // is on (the CPT flag is 1 and at least one of their flags is set, decided on input).
 bool cone_methods_run(const State& state);
 
-// A capacity table is written for the method: its flag is exactly 1, and for the user-units
-// method the gate is open, for the cone-based methods the CPT option is on.
+// The engine computes this design method. A method that it does not compute gets no table,
+// however it is selected.
+bool method_built(int method);
+
+// The input asks for the method's table: its flag is exactly 1, and for the user-units method
+// the gate is open, for the cone-based methods the CPT option is on.
+bool method_table_selected(const State& state, int method);
+
+// A capacity table is written for the method: the input asks for it and the engine computes
+// the method.
 bool method_table_written(const State& state, int method);
 
 // The number of capacity tables, and so of plot capacity blocks, that the run writes.

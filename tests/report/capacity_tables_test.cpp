@@ -1,4 +1,5 @@
 #include "report/capacity_tables.h"
+#include "soil/penetration_grid.h"
 
 #include <memory>
 #include <sstream>
@@ -531,15 +532,15 @@ TEST(GeneralMethodTable, CompressionBatteredAndTensionVerticalHeads) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Printed rows
+// Printed rows: the tables walk the grid's shared list of printed rows.
 
 TEST(TablePrintedRows, FirstEveryIncrementAndTheLast) {
-  EXPECT_EQ(table_printed_rows(21, 5), (std::vector<int>{1, 6, 11, 16, 21}));
-  EXPECT_EQ(table_printed_rows(21, 3), (std::vector<int>{1, 4, 7, 10, 13, 16, 19, 21}));
-  EXPECT_EQ(table_printed_rows(4, 1), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(table_printed_rows(4, 9), (std::vector<int>{1, 4}));
-  EXPECT_EQ(table_printed_rows(1, 5), (std::vector<int>{1}));
-  EXPECT_THROW(table_printed_rows(4, 0), InternalError);
+  EXPECT_EQ(printed_rows(21, 5), (std::vector<int>{1, 6, 11, 16, 21}));
+  EXPECT_EQ(printed_rows(21, 3), (std::vector<int>{1, 4, 7, 10, 13, 16, 19, 21}));
+  EXPECT_EQ(printed_rows(4, 1), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(printed_rows(4, 9), (std::vector<int>{1, 4}));
+  EXPECT_EQ(printed_rows(1, 5), (std::vector<int>{1}));
+  EXPECT_THROW(printed_rows(4, 0), InternalError);
 }
 
 }  // namespace

@@ -57,31 +57,33 @@ void write_selected_tables(State& s, RunIo& io) {
 }
 
 TEST(PlotHeaderRecord, FourIntegersInTwelveColumnsEach) {
-  // Three FHWA/USACE/API tables, 25 printed rows, English, load transfer by API: the digits
-  // end in columns 12, 24, 36 and 48.
+  // One API table, 25 printed rows, SI, load transfer by API: the digits end in columns 12,
+  // 24, 36 and 48.
   auto s = make_state(49, 2, 25);
-  s->run.method_selected(1) = 1;
-  s->run.method_selected(2) = 1;
-  s->run.method_selected(4) = 1;
-  Capture out;
-  write_plot_header_record(*s, out.io.plot);
-  EXPECT_EQ(out.plot.str(), std::string(11, ' ') + "3" + std::string(10, ' ') + "25" +
-                                std::string(11, ' ') + "1" + std::string(11, ' ') + "4\r\n");
-}
-
-TEST(PlotHeaderRecord, TwoMethodsWithAPrintingIncrementOfFive) {
-  // FHWA and API, CPT option off, M = 21, increment 5: header 2, 5, 1, 4, then 5 FHWA rows
-  // and 5 API rows.
-  auto s = make_state(21, 5, 5);
-  s->run.method_selected(method::FHWA) = 1;
+  s->run.unit_system = 2;
   s->run.method_selected(method::API) = 1;
   Capture out;
   write_plot_header_record(*s, out.io.plot);
-  EXPECT_EQ(out.plot.str(), std::string(11, ' ') + "2" + std::string(11, ' ') + "5" +
+  EXPECT_EQ(out.plot.str(), std::string(11, ' ') + "1" + std::string(10, ' ') + "25" +
+                                std::string(11, ' ') + "2" + std::string(11, ' ') + "4\r\n");
+}
+
+TEST(PlotHeaderRecord, TwoSelectedMethodsWithAPrintingIncrementOfFive) {
+  // FHWA and API selected, CPT option off, M = 21, increment 5. The engine does not compute
+  // FHWA yet, so only the API table and its block are written: header 1, 5, 1, 4, then 5 API
+  // rows; the report holds one table of 12 head records and 5 rows.
+  auto s = make_state(21, 5, 5);
+  s->run.method_selected(method::FHWA) = 1;
+  s->run.method_selected(method::API) = 1;
+  EXPECT_TRUE(method_table_selected(*s, method::FHWA));
+  EXPECT_FALSE(method_table_written(*s, method::FHWA));
+  Capture out;
+  write_plot_header_record(*s, out.io.plot);
+  EXPECT_EQ(out.plot.str(), std::string(11, ' ') + "1" + std::string(11, ' ') + "5" +
                                 std::string(11, ' ') + "1" + std::string(11, ' ') + "4\r\n");
   write_selected_tables(*s, out.io);
-  EXPECT_EQ(record_count(out.plot.str()), 1 + 2 * 5);
-  EXPECT_EQ(record_count(out.report.str()), 2 * (12 + 5));
+  EXPECT_EQ(record_count(out.plot.str()), 1 + 5);
+  EXPECT_EQ(record_count(out.report.str()), 12 + 5);
 }
 
 struct SelectionCase {
@@ -90,7 +92,7 @@ struct SelectionCase {
   int cpt_flag;
   int cpt_option;
   bool user_units_gate;
-  int expected_count;
+  int expected_selected;  // tables the input asks for
 };
 
 class MethodCount : public ::testing::TestWithParam<SelectionCase> {};
@@ -102,11 +104,28 @@ TEST_P(MethodCount, EqualsTheNumberOfBlocksWritten) {
   s->run.cpt_flag = c.cpt_flag;
   s->run.cpt_option = c.cpt_option;
   s->user_units_gate = c.user_units_gate;
-  EXPECT_EQ(method_count(*s), c.expected_count);
+  int selected = 0;
+  int selected_and_built = 0;
+  for (int m = 1; m <= method::COUNT; ++m) {
+    if (!method_table_selected(*s, m)) continue;
+    ++selected;
+    if (method_built(m)) ++selected_and_built;
+  }
+  EXPECT_EQ(selected, c.expected_selected);
+  // The header counts the tables that are written: those asked for that the engine computes.
+  EXPECT_EQ(method_count(*s), selected_and_built);
   Capture out;
   write_plot_header_record(*s, out.io.plot);
   write_selected_tables(*s, out.io);
-  EXPECT_EQ(record_count(out.plot.str()), 1 + c.expected_count * 3);
+  EXPECT_EQ(record_count(out.plot.str()), 1 + method_count(*s) * 3);
+}
+
+TEST(MethodBuilt, OnlyTheMethodsTheEngineComputesGetATable) {
+  EXPECT_TRUE(method_built(method::API));
+  for (int m : {0, method::FHWA, method::USACE, method::REVISED_LAMBDA, method::USER_UNITS,
+                method::NGI, method::ICP, method::FUGRO, method::UWA, 10}) {
+    EXPECT_FALSE(method_built(m)) << m;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

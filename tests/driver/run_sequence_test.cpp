@@ -1,0 +1,237 @@
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "driver/engine_call.h"
+#include "input/input_file_builder.h"
+#include "support/test_support.h"
+
+namespace varno {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> records(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      out.push_back(text.substr(start) + "<no CR LF>");
+      break;
+    }
+    out.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+
+// One call of the engine in a directory of its own, with a fixed clock and captured console.
+struct EngineRun {
+  testing::TempDir dir;
+  std::ostringstream console;
+  std::ostringstream errors;
+  std::istringstream typed;
+  std::unique_ptr<State> state = std::make_unique<State>();
+  int result = -1;
+
+  void write_names(const std::string& input = "pile.dat", const std::string& cpt = "pile.cpt") {
+    testing::write_file(dir / "names.dat",
+                        "1.0\r\nh\r\nh\r\nh\r\n" + input + "\r\npile.out\r\npile.plt\r\n" + cpt +
+                            "\r\n");
+  }
+  void write_input(const testing::InputFileBuilder& b) {
+    testing::write_file(dir / "pile.dat", b.text("\r\n"));
+    testing::write_file(dir / "pile.cpt", "0 0\r\n");
+    write_names();
+  }
+  int run() {
+    testing::ScopedWorkingDirectory cwd(dir.path());
+    RunIo io;
+    io.console.attach(console, "console");
+    io.console_input = &typed;
+    io.error_output = &errors;
+    io.clock = [] { return LocalTime{2024, 3, 5, 9, 7, 3}; };
+    state = std::make_unique<State>();
+    result = analyse_one_pile(*state, io);
+    return result;
+  }
+  std::string report() const { return testing::read_file(dir / "pile.out"); }
+  std::string plot() const { return testing::read_file(dir / "pile.plt"); }
+};
+
+// A 24 in by 23 in open steel pipe, 70 ft long with 5 ft stick-up, in 100 ft of clay.
+testing::InputFileBuilder clay_pile() { return testing::InputFileBuilder{}; }
+
+TEST(RunSequence, ACompleteRunWritesTheHeadTheApiTableAndThePlotBlock) {
+  EngineRun run;
+  auto input = clay_pile();
+  input.units_and_counts = "1 5 2 0";  // every 5th row printed
+  run.write_input(input);
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  const auto report = records(run.report());
+  ASSERT_GT(report.size(), 40u);
+  EXPECT_EQ(report[0], "     " + std::string(73, '='));
+  EXPECT_EQ(report[2], std::string(20, ' ') + "  VARNO for Windows, Version 1.0         ");
+  // Banner 11 records, file locations 5, date block 5.
+  EXPECT_EQ(report[20], std::string(15, ' ') + "Date:  March 05, 2024     Time:  09:07:03");
+  // The computation-result heading: a page eject (three empty records and the digit 1),
+  // then the box.
+  EXPECT_EQ(report[21], "");
+  EXPECT_EQ(report[24], "1");
+  EXPECT_EQ(report[26], "          * COMPUTATION RESULT *");
+  // The API table's page head: four empty records, then the boxed title.
+  EXPECT_EQ(report[33], "                            *  API RP-2A (2010)  *");
+  // 65 ft embedded at 1 ft: M = 66 rows, printed 1, 6, ..., 66: 14 rows.
+  EXPECT_EQ(report.size(), 40u + 14u);
+  EXPECT_EQ(report.back().substr(0, 22), "             65.00    ");
+
+  const auto plot = records(run.plot());
+  ASSERT_EQ(plot.size(), 1u + 14u);
+  // method count 1, 14 printed rows, English, load transfer by API.
+  EXPECT_EQ(plot[0], std::string(11, ' ') + "1" + std::string(10, ' ') + "14" +
+                         std::string(11, ' ') + "1" + std::string(11, ' ') + "4");
+  EXPECT_EQ(plot[1].substr(0, 9), "     0.00");
+  EXPECT_EQ(plot[14].substr(0, 9), "    65.00");
+
+  // The console: the banner and the notice before the input echo.
+  EXPECT_NE(run.console.str().find("VARNO for Windows, Version 1.0"), std::string::npos);
+  EXPECT_NE(run.console.str().find("         COMPUTATION IS PROCEEDING........"),
+            std::string::npos);
+  EXPECT_EQ(run.state->analysis.pass_number, 3);
+  EXPECT_EQ(run.errors.str(), "");
+}
+
+TEST(RunSequence, RepeatedCallsGiveTheSameFilesBecauseEveryCallStartsFresh) {
+  EngineRun run;
+  auto input = clay_pile();
+  input.units_and_counts = "1 10 2 0";
+  run.write_input(input);
+  ASSERT_EQ(run.run(), 0);
+  const std::string first_report = run.report();
+  const std::string first_plot = run.plot();
+  ASSERT_EQ(run.run(), 0);
+  EXPECT_EQ(run.report(), first_report);
+  EXPECT_EQ(run.plot(), first_plot);
+}
+
+TEST(RunSequence, ASoilProfileShorterThanThePileStopsAndEmptiesThePlotFile) {
+  EngineRun run;
+  auto input = clay_pile();
+  // The soil reaches 60 ft; 65 ft embedded plus two 2 ft diameters needs 69 ft.
+  input.depth_and_area = "60 0";
+  input.soil[2] = "60 2 0 110 0 0";
+  run.write_input(input);
+  testing::write_file(run.dir / "pile.plt", "an earlier run's plot data\r\n");
+  EXPECT_EQ(run.run(), 1);
+  const auto report = records(run.report());
+  EXPECT_EQ(report[report.size() - 2],
+            "          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   60.00 FT.");
+  EXPECT_EQ(report.back(),
+            "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      "
+            "69.00 FT.");
+  EXPECT_EQ(run.plot(), "");
+  EXPECT_NE(run.console.str().find("WAS PROVIDED AT THE DEPTH      69.00 FT."), std::string::npos);
+}
+
+TEST(RunSequence, MoreThanFiveHundredSegmentsStopAfterTheComputationResultHeading) {
+  EngineRun run;
+  auto input = clay_pile();
+  // 50.1 ft of soil at 0.1 ft increments: 501 segments. A 25 ft pile with 5 ft stick-up needs
+  // 20 + 4 = 24 ft of soil.
+  input.pile_line = "0 0 24 23 29000 25 5";
+  input.pile_options = "0 0.1 1 0 4 0 0";
+  input.depth_and_area = "50.1 0";
+  input.soil[2] = "50.1 2 0 110 0 0";
+  run.write_input(input);
+  EXPECT_EQ(run.run(), 1);
+  const auto report = records(run.report());
+  ASSERT_GE(report.size(), 5u);
+  // The heading's box, two empty records, then the three lines of the message.
+  EXPECT_EQ(report[report.size() - 7], "          * COMPUTATION RESULT *");
+  EXPECT_EQ(report[report.size() - 3], " YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN");
+  EXPECT_EQ(report.back(), " SEGMENT OR CONSULT TRELVO, INC. FOR CHANGING THE DEFAULT VALUE");
+  EXPECT_NE(run.console.str().find(" YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN"),
+            std::string::npos);
+  EXPECT_EQ(run.plot(), "");
+}
+
+TEST(RunSequence, AFatalInputErrorIsReportedAndKeepsWhatTheReportAlreadyHeld) {
+  EngineRun run;
+  auto input = clay_pile();
+  input.soil[1] = "0 0 500 abc 1 20 0 0 0 1 1 0 0 0";
+  run.write_input(input);
+  EXPECT_EQ(run.run(), 1);
+  const std::string report = run.report();
+  EXPECT_EQ(report.find("     " + std::string(73, '=')), 0u);
+  EXPECT_NE(report.find("Time and Date of Analysis"), std::string::npos);
+  // The message names the unit, the file, the line and the record.
+  const std::string where = "unit 7 (input data file 'pile.dat'), line 11, soil point 1, second record";
+  EXPECT_NE(report.find(where), std::string::npos) << report;
+  EXPECT_NE(run.errors.str().find(where), std::string::npos) << run.errors.str();
+  EXPECT_NE(report.find("'abc' is not a number"), std::string::npos) << report;
+  EXPECT_NE(report.find("*** THE ANALYSIS DID NOT PROCEED."), std::string::npos);
+}
+
+TEST(RunSequence, AMissingInputFileIsNamedAndNeverCreated) {
+  EngineRun run;
+  run.write_names("missing.dat", "pile.cpt");
+  testing::write_file(run.dir / "pile.cpt", "0 0\r\n");
+  EXPECT_EQ(run.run(), 1);
+  EXPECT_FALSE(fs::exists(run.dir / "missing.dat"));
+  EXPECT_NE(run.report().find("unit 7 (input data file 'missing.dat'): cannot be opened"),
+            std::string::npos);
+  // The plot data file is opened only after the input data file.
+  EXPECT_FALSE(fs::exists(run.dir / "pile.plt"));
+}
+
+TEST(RunSequence, AMissingControlFileEndsTheCallWithoutAReport) {
+  EngineRun run;
+  EXPECT_EQ(run.run(), 1);
+  EXPECT_FALSE(fs::exists(run.dir / "names.dat"));
+  EXPECT_NE(run.errors.str().find("unit 2 (control file 'names.dat')"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(run.dir.path()));
+}
+
+TEST(RunSequence, ALoadTransferMethodThatWasNotComputedIsReported) {
+  EngineRun run;
+  auto input = clay_pile();
+  input.pile_options = "0 1 1 0 6 0 0";  // NGI for unit load transfers, CPT option off
+  run.write_input(input);
+  EXPECT_EQ(run.run(), 1);
+  const std::string report = run.report();
+  // The API table is still written; then the message.
+  EXPECT_NE(report.find("*  API RP-2A (2010)  *"), std::string::npos);
+  EXPECT_NE(report.find("THE METHOD FOR UNIT LOAD TRANSFERS (6) WAS NOT COMPUTED IN THIS ANALYSIS;"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(run.state->results.method_computed(method::NGI), 0);
+}
+
+TEST(RunSequence, TheHandOverTakesTheChosenMethodEvenWithoutItsTable) {
+  EngineRun run;
+  auto input = clay_pile();
+  input.method_flags = "0 0 0 0 0 0 0 0 0";  // API not selected, still the load-transfer method
+  input.soil[1] = "0 0 500 500 1 20 0 0 0 1 0.5 0 0 0";  // LRFD bearing factor 0.5
+  input.soil[3] = "0 0 1500 1500 1 20 0 0 0 1 0.5 0 0 0";
+  run.write_input(input);
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  EXPECT_EQ(run.report().find("API RP-2A"), std::string::npos);
+  const State& s = *run.state;
+  const int m = s.grid.row_count;
+  ASSERT_EQ(m, 66);
+  EXPECT_EQ(s.results.method_computed(method::API), 1);
+  // The tip handed over is the tip before the bearing factor: twice the factored one.
+  EXPECT_GT(s.results.unfactored_tip_capacity(m, method::API), 0.0);
+  EXPECT_DOUBLE_EQ(s.results.row_tip_capacity(m), s.results.unfactored_tip_capacity(m, method::API));
+  EXPECT_DOUBLE_EQ(s.side.row_unit_friction_clipped(m), s.results.method_unit_friction(m, method::API));
+  // Only the header: no table, no block.
+  EXPECT_EQ(records(run.plot()).size(), 1u);
+}
+
+}  // namespace
+}  // namespace varno

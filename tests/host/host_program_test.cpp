@@ -1,0 +1,101 @@
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host_program.h"
+#include "support/test_support.h"
+
+namespace varno {
+namespace {
+
+namespace fs = std::filesystem;
+
+int run_host(const std::vector<std::string>& args, std::string& out, std::string& err) {
+  std::vector<std::string> storage{"varno"};
+  storage.insert(storage.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : storage) argv.push_back(a.data());
+  std::ostringstream o;
+  std::ostringstream e;
+  const int status = varno_host::run_host(static_cast<int>(argv.size()), argv.data(), o, e);
+  out = o.str();
+  err = e.str();
+  return status;
+}
+
+// The shipped English example, through the host program built beside the engine library:
+// the report and the plot data file appear beside the input, and no names.dat is left behind.
+TEST(HostProgram, RunsTheShippedExampleEndToEnd) {
+  testing::TempDir dir;
+  for (const char* name : {"pipe_pile_english.dat", "pipe_pile_english.cpt"}) {
+    fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / name, dir / name);
+  }
+  testing::write_file(dir / "names.dat", "the user's own control file\n");
+  const std::string command = std::string(VARNO_BINARY_DIR) + "/varno " +
+                              (dir / "pipe_pile_english.dat").string() + " " +
+                              (dir / "pipe_pile_english.cpt").string() + " > " +
+                              (dir / "console.txt").string() + " 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << testing::read_file(dir / "console.txt");
+  const std::string report = testing::read_file(dir / "pipe_pile_english.out");
+  EXPECT_NE(report.find("Name of input data file     : pipe_pile_english.datd\r\n"),
+            std::string::npos);
+  EXPECT_NE(report.find("*  API RP-2A (2010)  *"), std::string::npos);
+  const std::string plot = testing::read_file(dir / "pipe_pile_english.plt");
+  EXPECT_EQ(plot.substr(0, 12), std::string(11, ' ') + "1");
+  EXPECT_EQ(testing::read_file(dir / "names.dat"), "the user's own control file\n");
+  const std::string console = testing::read_file(dir / "console.txt");
+  EXPECT_NE(console.find("Report:         " + (dir / "pipe_pile_english.out").string()),
+            std::string::npos);
+}
+
+TEST(HostProgram, UsageErrorsExitWithTwo) {
+  std::string out;
+  std::string err;
+  EXPECT_EQ(run_host({}, out, err), 2);
+  EXPECT_NE(err.find("usage: varno INPUT [CPT]"), std::string::npos);
+  EXPECT_EQ(run_host({"--bogus"}, out, err), 2);
+  EXPECT_EQ(run_host({"a", "b", "c"}, out, err), 2);
+  EXPECT_EQ(run_host({"/no/such/file.dat"}, out, err), 2);
+  EXPECT_NE(err.find("does not exist"), std::string::npos);
+  EXPECT_EQ(run_host({"--names-dir", "/no/such/dir"}, out, err), 2);
+  EXPECT_EQ(run_host({"--help"}, out, err), 0);
+  EXPECT_NE(out.find("Exit status: 0 the analysis completed"), std::string::npos);
+}
+
+TEST(HostProgram, AnInputNamedLikeTheReportIsRefused) {
+  testing::TempDir dir;
+  testing::write_file(dir / "pile.out", "x\n");
+  std::string out;
+  std::string err;
+  EXPECT_EQ(run_host({(dir / "pile.out").string()}, out, err), 2);
+  EXPECT_EQ(testing::read_file(dir / "pile.out"), "x\n");
+}
+
+TEST(HostProgram, AnAnalysisThatDoesNotProceedExitsWithOne) {
+  testing::TempDir dir;
+  testing::write_file(dir / "bad.dat", "only a title\n");
+  std::string out;
+  std::string err;
+  EXPECT_EQ(run_host({(dir / "bad.dat").string()}, out, err), 1);
+  EXPECT_NE(err.find("did not proceed"), std::string::npos);
+  EXPECT_NE(testing::read_file(dir / "bad.out").find("line"), std::string::npos);
+}
+
+TEST(HostProgram, NamesDirRunsTheControlFileThatAFrontEndLeft) {
+  testing::TempDir dir;
+  fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / "pipe_pile_si.dat", dir / "si.dat");
+  fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / "pipe_pile_si.cpt", dir / "si.cpt");
+  testing::write_file(dir / "names.dat", "2.0\r\na\r\nb\r\nc\r\nsi.dat\r\nsi.out\r\nsi.plt\r\nsi.cpt\r\n");
+  std::string out;
+  std::string err;
+  EXPECT_EQ(run_host({"--names-dir", dir.path().string()}, out, err), 0) << err;
+  EXPECT_NE(testing::read_file(dir / "si.out").find("Version 2.0"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir / "si.plt"));
+}
+
+}  // namespace
+}  // namespace varno
