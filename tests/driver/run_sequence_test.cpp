@@ -235,3 +235,41 @@ TEST(RunSequence, TheHandOverTakesTheChosenMethodEvenWithoutItsTable) {
 
 }  // namespace
 }  // namespace varno
+
+namespace varno {
+namespace {
+
+// A closed 24 in steel pipe, 25 ft long with 5 ft stick-up (20 ft embedded), in clay whose
+// undrained strength grows 25 psf per ft from zero, with an effective unit weight of 100 pcf,
+// no tip averaging. Worked by hand through the whole run:
+//   segment i (1 ft): cu at the middle 0.025 (i - 0.5) ksf, p'v at the bottom 0.1 i ksf, so
+//   psi = cu / p'v = 0.25 (i - 0.5) / i < 0.25 and alpha = min(1, 0.5 / sqrt(psi)) = 1;
+//   the row at depth x = j - 1 takes the bottom value of the segment above:
+//   f(1) = 0.0125, f(j) = 0.025 (j - 1.5) ksf;
+//   increment (f(j-1) + f(j)) * 1 ft * 0.5 * 3.14159 * 2 ft, so at row 21
+//   C = 3.14159 * (f(1) + 2 * 0.025 * (0.5 + 1.5 + ... + 18.5) + f(21))
+//     = 3.14159 * (0.0125 + 0.05 * 180.5 + 0.4875) = 3.14159 * 9.525 = 29.92 kip;
+//   tip: 9 cu at the bottom of segment 20 = 9 * 0.025 * 19.5 = 4.3875 ksf over
+//   0.7853975 * 2^2 = 3.14159 ft2 = 13.78 kip; total 43.71 kip.
+TEST(RunSequence, AClosedPipeInClayGivesTheHandWorkedCapacity) {
+  EngineRun run;
+  testing::InputFileBuilder input;
+  input.units_and_counts = "1 10 2 1";  // closed end, every 10th row
+  input.pile_line = "0 0 24 0 29000 25 5 0 0 0";  // ten numbers: no tip averaging
+  input.soil = {"0 2 0 100 0 0", "0 0 0 0 1 20 0 0 0 1 1 0 0 0",
+                "100 2 0 100 0 0", "0 0 2500 0 1 20 0 0 0 1 1 0 0 0"};
+  run.write_input(input);
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  const auto report = records(run.report());
+  // Rows 1, 11, 21: vertical, no plug columns (closed end):
+  // (15X,F7.2,9X,F8.1,8X,F8.1,7X,F9.1).
+  EXPECT_EQ(report.back(), std::string(15, ' ') + "  20.00" + std::string(9, ' ') + "    29.9" +
+                               std::string(8, ' ') + "    13.8" + std::string(7, ' ') +
+                               "     43.7");
+  const State& s = *run.state;
+  EXPECT_NEAR(s.results.method_cumulative_side(21, method::API), 3.14159 * 9.525, 1e-4);
+  EXPECT_NEAR(s.results.row_tip_capacity(21), 4.3875 * 3.1415901, 1e-4);
+}
+
+}  // namespace
+}  // namespace varno

@@ -1,0 +1,92 @@
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "driver/engine_call.h"
+#include "support/test_support.h"
+
+namespace varno {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kKnPerKip = 4.4482216;
+constexpr double kMPerFt = 0.3048;
+
+struct TableRow {
+  double depth = 0.0;
+  double side = 0.0;
+  double tip = 0.0;
+  bool unplugged = false;
+  double total = 0.0;
+  double plug_length = 0.0;
+};
+
+// Runs one shipped example and returns the rows of its capacity table (vertical pile with the
+// plug columns: depth F7.2 at 12-18, side F8.1 at 25-32, tip F8.1 at 39-46, the plug mark at
+// 47, total F9.1 at 51-59, plug length F9.2 at 63-71).
+std::vector<TableRow> run_example(const std::string& stem) {
+  testing::TempDir dir;
+  fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / (stem + ".dat"), dir / "pile.dat");
+  fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / (stem + ".cpt"), dir / "pile.cpt");
+  testing::write_file(dir / "names.dat",
+                      "1.0\r\nh\r\nh\r\nh\r\npile.dat\r\npile.out\r\npile.plt\r\npile.cpt\r\n");
+  testing::ScopedWorkingDirectory cwd(dir.path());
+  std::ostringstream console;
+  RunIo io;
+  io.console.attach(console, "console");
+  EXPECT_EQ(analyse_one_pile(io), 0);
+  const std::string report = testing::read_file(dir / "pile.out");
+  std::vector<TableRow> rows;
+  const std::size_t units = report.find("FT.           KIP") != std::string::npos
+                                ? report.find("FT.           KIP")
+                                : report.find("M.            KN.");
+  EXPECT_NE(units, std::string::npos);
+  std::istringstream lines(report.substr(report.find("\r\n", units) + 2));
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() < 71) break;
+    TableRow r;
+    r.depth = std::stod(line.substr(11, 7));
+    r.side = std::stod(line.substr(24, 8));
+    r.tip = std::stod(line.substr(38, 8));
+    r.unplugged = line[46] == '*';
+    r.total = std::stod(line.substr(50, 9));
+    r.plug_length = std::stod(line.substr(62, 9));
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// The English and the SI example describe the same pile (the SI file is the English one
+// converted). The API RP-2A capacities must agree after conversion, within the SI design
+// constants of the method: the friction limit of 47.8 kPa per ksf is 0.17 % below 47.88, and
+// the SI end-bearing ladder (1900, 2900, 4800, 9600, 12000 kPa) differs from 40, 60, 100, 200,
+// 250 ksf by at most 0.9 %; allow 1 % of the value plus the rounding of the printed digit.
+TEST(UnitSystems, TheEnglishAndTheSiExampleGiveTheSameCapacities) {
+  const auto english = run_example("pipe_pile_english");
+  const auto si = run_example("pipe_pile_si");
+  ASSERT_EQ(english.size(), 14u);
+  ASSERT_EQ(si.size(), english.size());
+  for (std::size_t k = 0; k < english.size(); ++k) {
+    const TableRow& e = english[k];
+    const TableRow& m = si[k];
+    EXPECT_NEAR(m.depth, e.depth * kMPerFt, 0.006) << k;
+    EXPECT_NEAR(m.side, e.side * kKnPerKip, 0.01 * e.side * kKnPerKip + 0.3) << k;
+    EXPECT_NEAR(m.tip, e.tip * kKnPerKip, 0.01 * e.tip * kKnPerKip + 0.3) << k;
+    EXPECT_EQ(m.unplugged, e.unplugged) << k;
+    EXPECT_NEAR(m.plug_length, e.plug_length * kMPerFt, 0.01 * e.plug_length * kMPerFt + 0.006)
+        << k;
+  }
+  // The deepest row: the full embedded length of 65 ft (19.81 m).
+  EXPECT_DOUBLE_EQ(english.back().depth, 65.0);
+  EXPECT_GT(english.back().total, english.front().total);
+}
+
+}  // namespace
+}  // namespace varno
