@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/codes.h"
 #include "common/constants.h"
@@ -96,6 +97,17 @@ void check_pile_geometry(State& state, RunIo& io) {
     refuse_input(state, io, "PILE RECORD LINE (INPUT RECORD 5)",
                  "THE PILE DIAMETER " + fixed_text(pile.outside_diameter, 2) + " " +
                      diameter_unit(state) + " IS NOT POSITIVE.");
+  }
+  // The annulus, the steel section and the soil plug all need a wall of positive thickness.
+  for (const auto& [value, what] :
+       {std::pair{pile.inside_diameter, "INSIDE DIAMETER (ITEM 4)"},
+        std::pair{pile.end_section_inside_diameter, "INSIDE DIAMETER OF THE END SECTION"}}) {
+    if (value < 0.0 || !(value < pile.outside_diameter)) {
+      refuse_input(state, io, "PILE RECORD LINE (INPUT RECORD 5)",
+                   std::string("THE ") + what + " " + fixed_text(value, 2) + " " +
+                       diameter_unit(state) + " IS NOT BETWEEN ZERO AND THE OUTSIDE DIAMETER " +
+                       fixed_text(pile.outside_diameter, 2) + " " + diameter_unit(state) + ".");
+    }
   }
   if (pile.taper_angle > 0.0) {
     // The diameter narrows by 2 tan(taper) per unit length from the pile head to the tip.

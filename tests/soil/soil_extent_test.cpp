@@ -150,6 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "THE PRINTING INCREMENT 0 IS LESS THAN 1"},
         GeometryCase{"zero diameter", [](State& s) { s.pile.outside_diameter = 0.0; },
                      "THE PILE DIAMETER 0.00 IN. IS NOT POSITIVE"},
+        GeometryCase{"inside diameter equal to the outside one",
+                     [](State& s) { s.pile.inside_diameter = 24.0; },
+                     "THE INSIDE DIAMETER (ITEM 4) 24.00 IN. IS NOT BETWEEN ZERO AND THE OUTSIDE "
+                     "DIAMETER 24.00 IN."},
+        GeometryCase{"negative inside diameter",
+                     [](State& s) { s.pile.inside_diameter = -1.0; },
+                     "THE INSIDE DIAMETER (ITEM 4) -1.00 IN."},
+        GeometryCase{"end section wider than the pile",
+                     [](State& s) { s.pile.end_section_inside_diameter = 25.0; },
+                     "THE INSIDE DIAMETER OF THE END SECTION 25.00 IN. IS NOT BETWEEN"},
         // 14 in at the head of a 60 ft pile tapered 0.56 degrees: 14/12 - 60 * 2 *
         // tan(0.56 * 0.01745) = 1.16667 - 1.17268 ft, closed above the tip.
         GeometryCase{"taper closing the pile",
