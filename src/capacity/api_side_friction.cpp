@@ -12,11 +12,6 @@ namespace varno {
 
 namespace {
 
-// API RP-2A (2010): pile-soil friction angle delta = phi - 5 degrees.
-constexpr double API_DELTA_REDUCTION_DEGREES = 5.0;
-// Clay: alpha = 0.5 psi^-0.5 for psi <= 1, 0.5 psi^-0.25 above, never above 1.
-constexpr double API_ALPHA_COEFFICIENT = 0.5;
-constexpr double API_ALPHA_EXPONENT_OVERCONSOLIDATED = 0.25;
 
 struct FrictionPair {
   double top;
@@ -25,9 +20,10 @@ struct FrictionPair {
 
 // Unit skin friction of sand, f = K p' tan(delta), limited by the chart at delta.
 FrictionPair sand_friction(const PileSegments& seg, int i, bool si) {
-  const double delta = seg.seg_friction_angle(i) - API_DELTA_REDUCTION_DEGREES;
-  const double t = std::tan(delta / DEGREES_PER_RADIAN) * seg.seg_earth_pressure_coefficient(i);
-  const double limit = lookup_api_friction_limit(delta) * (si ? KPA_PER_KSF_API : 1.0);
+  const double delta = api_interface_angle(seg.seg_friction_angle(i));
+  const double t =
+      api_sand_friction_ratio(seg.seg_friction_angle(i), seg.seg_earth_pressure_coefficient(i));
+  const double limit = api_sand_friction_limit(delta, si);
   return {std::min(t * seg.seg_effective_stress.top(i), limit),
           std::min(t * seg.seg_effective_stress.bottom(i), limit)};
 }
@@ -38,11 +34,7 @@ FrictionPair clay_friction(PileSegments& seg, int i) {
   double& bottom_stress = seg.seg_effective_stress.bottom(i);
   bottom_stress = std::max(bottom_stress, TOL_1E_10);
   const double cu = seg.seg_undrained_strength(i);
-  const double psi = std::max(cu / bottom_stress, TOL_1E_10);
-  double alpha =
-      psi <= 1.0 ? API_ALPHA_COEFFICIENT / std::sqrt(psi)
-                 : API_ALPHA_COEFFICIENT / std::pow(psi, API_ALPHA_EXPONENT_OVERCONSOLIDATED);
-  alpha = std::min(alpha, 1.0);
+  const double alpha = api_clay_alpha(cu, bottom_stress);
   return {alpha * cu, alpha * cu};
 }
 
@@ -61,6 +53,38 @@ void apply_default_max_unit_friction(State& state, int row_count, bool si) {
 }
 
 }  // namespace
+
+namespace {
+
+// API RP-2A (2010): delta = phi - 5 degrees; alpha = 0.5 psi^-0.5 (psi <= 1), 0.5 psi^-0.25.
+constexpr double API_DELTA_REDUCTION_DEGREES = 5.0;
+constexpr double API_ALPHA_COEFFICIENT = 0.5;
+constexpr double API_ALPHA_EXPONENT_OVERCONSOLIDATED = 0.25;
+constexpr double API_ALPHA_MAX = 1.0;
+
+}  // namespace
+
+double api_interface_angle(double friction_angle) {
+  return friction_angle - API_DELTA_REDUCTION_DEGREES;
+}
+
+double api_sand_friction_ratio(double friction_angle, double earth_pressure_coefficient) {
+  return std::tan(api_interface_angle(friction_angle) / DEGREES_PER_RADIAN) *
+         earth_pressure_coefficient;
+}
+
+double api_sand_friction_limit(double delta, bool si) {
+  const double limit = lookup_api_friction_limit(delta);
+  return si ? limit * KPA_PER_KSF_API : limit;
+}
+
+double api_clay_alpha(double undrained_strength, double effective_stress) {
+  const double psi = std::max(undrained_strength / effective_stress, TOL_1E_10);
+  const double alpha =
+      psi <= 1.0 ? API_ALPHA_COEFFICIENT / std::sqrt(psi)
+                 : API_ALPHA_COEFFICIENT / std::pow(psi, API_ALPHA_EXPONENT_OVERCONSOLIDATED);
+  return std::min(alpha, API_ALPHA_MAX);
+}
 
 void compute_api_side_friction(State& state) {
   const bool si = state.run.unit_system > unit_system::ENGLISH;

@@ -82,8 +82,9 @@ void select_plugged_or_unplugged_tip(State& state) {
   TipCapacityWork& tip = state.tip;
   MethodResults& res = state.results;
   const bool english = run.unit_system < unit_system::SI;
-  const double diameter_to_length = english ? 12.0 : 1000.0;
-  const double diameter_squared_to_area = english ? 144.0 : 1000000.0;
+  const double diameter_to_length = english ? INCHES_PER_FOOT : MM_PER_METRE;
+  const double diameter_squared_to_area =
+      english ? SQUARE_INCHES_PER_SQUARE_FOOT : SQUARE_MM_PER_SQUARE_METRE;
   const double v = pile.vertical_increment;
   const double along_pile = pile.length_increment / v;
 
@@ -157,7 +158,8 @@ void select_plugged_or_unplugged_tip(State& state) {
                          diameter_squared_to_area;
   }
   if (pile.cross_section_area > TOL_1E_6) {
-    weight.weight_area = english ? pile.cross_section_area / 144.0 : pile.cross_section_area;
+    weight.weight_area = english ? pile.cross_section_area / SQUARE_INCHES_PER_SQUARE_FOOT
+                                 : pile.cross_section_area;
   }
   weight.full_area = PI_OVER_4_TIP * pile.outside_diameter * pile.outside_diameter /
                      diameter_squared_to_area;

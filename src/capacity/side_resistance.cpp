@@ -11,8 +11,6 @@ namespace varno {
 namespace {
 
 // Inches (English) or millimetres (SI) per foot or metre of the pile diameter.
-constexpr double INCHES_PER_FOOT = 12.0;
-constexpr double MM_PER_METRE = 1000.0;
 
 bool is_si(const RunOptions& run) { return run.unit_system > unit_system::ENGLISH; }
 

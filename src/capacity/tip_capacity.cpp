@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "capacity/charts.h"
+#include "capacity/api_side_friction.h"
 #include "capacity/tip_depth_profile.h"
 #include "capacity/unit_end_bearing.h"
 #include "common/errors.h"
@@ -12,13 +12,6 @@
 namespace varno {
 namespace {
 
-// Plug friction in clay (API RP-2A alpha method on the remoulded strength): alpha = 0.5 psi^-0.5
-// for psi <= 1, else 0.5 psi^-0.25, at most 1.
-constexpr double ALPHA_COEFFICIENT = 0.5;
-constexpr double ALPHA_EXPONENT_OVERCONSOLIDATED = 0.25;
-constexpr double ALPHA_MAX = 1.0;
-// The interface friction angle of sand is taken 5 degrees below its friction angle (API RP-2A).
-constexpr double SAND_DELTA_REDUCTION_DEG = 5.0;
 
 bool uses_method_plug_pairs(int code) {
   return code == tip_method::FHWA || code == tip_method::USACE || code == tip_method::NGI ||
@@ -30,10 +23,10 @@ bool uses_method_plug_pairs(int code) {
 double annulus_cone_resistance(const State& s, int k) {
   const bool english = s.run.unit_system < unit_system::SI;
   const double c = s.seg.seg_cone_resistance(k);
-  if (c >= TOL_1E_5) return english ? c / 1000.0 : c;
+  if (c >= TOL_1E_5) return english ? c / PSF_PER_KSF : c;
   if (s.cpt.cpt_point_count >= 1) {
     const double qc = interpolate_cpt_profile(s.cpt, s.seg.seg_top_depth(k));
-    return english ? qc / 1000.0 : qc;
+    return english ? qc / PSF_PER_KSF : qc;
   }
   double pa = 0.0;
   if (s.run.unit_system == unit_system::ENGLISH) pa = PA_ENGLISH_KSF;
@@ -57,7 +50,7 @@ void compute_annulus_tip_at_points(State& s, int code) {
           : PI_OVER_4_TIP *
                 (pile.outside_diameter * pile.outside_diameter -
                  pile.end_section_inside_diameter * pile.end_section_inside_diameter) /
-                (english ? 144.0 : 1000000.0);
+                (english ? SQUARE_INCHES_PER_SQUARE_FOOT : SQUARE_MM_PER_SQUARE_METRE);
   for (int p = 1; p <= 2 * n; ++p) {
     double unit = s.tip.point_unit_end_bearing.point(p);
     if (cone_annulus) {
@@ -79,7 +72,7 @@ void compute_plug_friction_at_points(State& s, int code) {
   TipCapacityWork& tip = s.tip;
   const auto& pairs = s.side.plug_segment_friction(code);
   const double inner_perimeter_factor =
-      PI_OVER_2_TIP * s.pile.end_section_inside_diameter / (english ? 12.0 : 1000.0);
+      PI_OVER_2_TIP * s.pile.end_section_inside_diameter / (english ? INCHES_PER_FOOT : MM_PER_METRE);
   const double along_pile = s.pile.length_increment / s.pile.vertical_increment;
 
   tip.point_plug_friction(1) = 0.0;
@@ -87,26 +80,23 @@ void compute_plug_friction_at_points(State& s, int code) {
     double fs_top = 0.0;
     double fs_bottom = 0.0;
     if (seg.seg_soil_type(i) - 1.0 <= TOL_1E_6) {
-      const double delta = seg.seg_friction_angle(i) - SAND_DELTA_REDUCTION_DEG;
-      const double t = std::tan(delta / DEGREES_PER_RADIAN) * seg.seg_earth_pressure_coefficient(i);
+      const double phi = seg.seg_friction_angle(i);
+      const double t = api_sand_friction_ratio(phi, seg.seg_earth_pressure_coefficient(i));
       fs_top = std::min(t * seg.seg_effective_stress.top(i), seg.seg_max_unit_friction(i));
       fs_bottom = std::min(t * seg.seg_effective_stress.bottom(i), seg.seg_max_unit_friction(i));
       if (uses_method_plug_pairs(code)) {
         fs_top = pairs.top(i);
         fs_bottom = pairs.bottom(i);
       } else if (code == tip_method::API) {
-        double limit = lookup_api_friction_limit(delta);
-        if (s.run.unit_system == unit_system::SI) limit *= KPA_PER_KSF_API;
+        const double limit = api_sand_friction_limit(api_interface_angle(phi),
+                                                     s.run.unit_system == unit_system::SI);
         fs_top = std::min(fs_top, limit);
         fs_bottom = std::min(fs_bottom, limit);
       }
     } else {
       double& stress_bottom = seg.seg_effective_stress.bottom(i);
       stress_bottom = std::max(stress_bottom, TOL_1E_10);
-      const double psi = std::max(seg.seg_undrained_strength(i) / stress_bottom, TOL_1E_10);
-      double alpha = psi <= 1.0 ? ALPHA_COEFFICIENT / std::sqrt(psi)
-                                : ALPHA_COEFFICIENT / std::pow(psi, ALPHA_EXPONENT_OVERCONSOLIDATED);
-      alpha = std::min(alpha, ALPHA_MAX);
+      const double alpha = api_clay_alpha(seg.seg_undrained_strength(i), stress_bottom);
       const double fs = uses_method_plug_pairs(code) ? pairs.top(i)
                                                      : alpha * seg.seg_remolded_strength(i);
       fs_top = fs;
@@ -163,7 +153,7 @@ void compute_annulus_tip_at_rows(State& s, int m) {
   }
   const bool english = s.run.unit_system < unit_system::SI;
   const double w =
-      s.run.tip_averaging_diameters * s.pile.outside_diameter / (english ? 12.0 : 1000.0);
+      s.run.tip_averaging_diameters * s.pile.outside_diameter / (english ? INCHES_PER_FOOT : MM_PER_METRE);
   for (int i = 1; i <= n; ++i) {
     tip.seg_annulus_integral(i) =
         (annulus(2 * i - 1) + annulus(2 * i)) / 2.0 * tip_profile::segment_thickness(s.seg, i);

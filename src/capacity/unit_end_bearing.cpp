@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity/api_side_friction.h"
 #include "capacity/charts.h"
 #include "common/codes.h"
 #include "common/constants.h"
@@ -11,12 +12,7 @@ namespace varno {
 
 namespace {
 
-constexpr double INCHES_PER_FOOT = 12.0;
-constexpr double MM_PER_METRE = 1000.0;
-constexpr double PSF_PER_KSF = 1000.0;
 
-// A missing Nq of cohesionless soil comes from the API RP-2A chart at delta = phi - 5.
-constexpr double API_DELTA_REDUCTION_DEGREES = 5.0;
 // Above this soil type code (silt) or within 1e-6 of sand the soil is cohesionless.
 constexpr double COHESIONLESS_TYPE_ABOVE = 2.5;
 
@@ -324,7 +320,7 @@ void compute_unit_end_bearing(State& state) {
       b = {v, v};
     } else {
       double& nq = seg.seg_bearing_capacity_factor(i);
-      if (nq == 0.0) nq = lookup_api_nq(seg.seg_friction_angle(i) - API_DELTA_REDUCTION_DEGREES);
+      if (nq == 0.0) nq = lookup_api_nq(api_interface_angle(seg.seg_friction_angle(i)));
       switch (code) {
         case tip_method::FHWA: b = fhwa_bearing(ctx, i); break;
         case tip_method::USACE: b = usace_bearing(ctx, i, usace); break;

@@ -47,7 +47,15 @@ inline constexpr double DEFAULT_EARTH_PRESSURE_COEFFICIENT = 0.800000011920929; 
 inline constexpr double WATER_TABLE_UNIT_WEIGHT_ENGLISH = 75.0;  // pcf: below it the soil is submerged
 inline constexpr double WATER_TABLE_UNIT_WEIGHT_SI = 12.0;       // kN/m3
 
-// Unit conversions.
+// Unit conversions within each unit system: diameters are held in inches or millimetres,
+// lengths in feet or metres, English stresses of the soil table in psf or ksf.
+inline constexpr double INCHES_PER_FOOT = 12.0;
+inline constexpr double SQUARE_INCHES_PER_SQUARE_FOOT = 144.0;
+inline constexpr double MM_PER_METRE = 1000.0;
+inline constexpr double SQUARE_MM_PER_SQUARE_METRE = 1000000.0;
+inline constexpr double PSF_PER_KSF = 1000.0;
+
+// Between the two unit systems.
 inline constexpr double KPA_PER_PSI = 6.894800186157227;
 inline constexpr double KPA_PER_KSF_API = 47.79999923706055;  // 47.8
 inline constexpr double KPA_PER_KSF_FHWA = 47.880001068115234; // 47.88

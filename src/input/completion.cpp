@@ -27,7 +27,7 @@ void compute_cross_section_area(State& state) {
   } else {
     area = PI_OVER_4_SECTION * d_out * d_out;  // solid section
   }
-  if (si) area = area / 1000.0 / 1000.0;  // mm2 to m2
+  if (si) area = area / MM_PER_METRE / MM_PER_METRE;  // mm2 to m2
   pile.cross_section_area = area;
 }
 

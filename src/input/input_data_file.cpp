@@ -19,9 +19,6 @@ constexpr std::size_t PILE_RECORD_NUMBERS_WITH_AVERAGING = 10;
 constexpr double TIP_AVERAGING_NONE = 0.0;
 constexpr double TIP_AVERAGING_SHORT = 1.5;  // diameters
 constexpr double TIP_AVERAGING_LONG = 3.0;   // diameters
-constexpr double PSF_PER_KSF = 1000.0;
-constexpr double MM_PER_M = 1000.0;
-constexpr double SQUARE_INCHES_PER_SQUARE_FOOT = 144.0;
 
 const char* const kSoilColumnNames[soil_col::COUNT] = {
     "soil_type",
@@ -239,7 +236,7 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
                   soil_col::UNDRAINED_STRENGTH, soil_col::REMOLDED_STRENGTH})
       soil.soil(p, c) /= PSF_PER_KSF;
   } else {
-    soil.soil(p, soil_col::PEAK_MOVEMENT) /= MM_PER_M;
+    soil.soil(p, soil_col::PEAK_MOVEMENT) /= MM_PER_METRE;
   }
 
   if (soil.soil(p, soil_col::MAX_UNIT_FRICTION) < TOL_1E_10) {

@@ -26,10 +26,6 @@ namespace {
 
 // Far beyond every capacity, yet a plain int: used to report absurd counts.
 constexpr double kCountCeiling = 1.0e9;
-constexpr double kPsfPerKsf = 1000.0;
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kRightAngleDegrees = 90.0;
 
 // Critical depth in diameters by the friction angle of a cohesionless segment (Meyerhof's
@@ -44,8 +40,8 @@ bool is_english(const State& state) { return state.run.unit_system == unit_syste
 
 // Outside diameter in ft (English) or m (SI).
 double diameter_in_length_units(const State& state) {
-  return is_english(state) ? state.pile.outside_diameter / kInchesPerFoot
-                           : state.pile.outside_diameter / kMillimetresPerMetre;
+  return is_english(state) ? state.pile.outside_diameter / INCHES_PER_FOOT
+                           : state.pile.outside_diameter / MM_PER_METRE;
 }
 
 [[noreturn]] void refuse_input(const State& state, RunIo& io, const std::string& where,
@@ -115,8 +111,8 @@ void check_pile_geometry(State& state, RunIo& io) {
     const double tip_diameter =
         diameter - total * 2.0 * std::tan(pile.taper_angle * TAPER_RADIANS_PER_DEGREE);
     if (!(tip_diameter > 0.0)) {
-      const double shown = is_english(state) ? tip_diameter * kInchesPerFoot
-                                             : tip_diameter * kMillimetresPerMetre;
+      const double shown = is_english(state) ? tip_diameter * INCHES_PER_FOOT
+                                             : tip_diameter * MM_PER_METRE;
       refuse_input(state, io, "INPUT RECORD 7",
                    "THE TAPER ANGLE " + fixed_text(pile.taper_angle, 3) +
                        " DEGREES NARROWS THE PILE DIAMETER OF " +
@@ -145,7 +141,7 @@ void check_soil_extent(State& state, RunIo& io) {
   // plus two diameters must lie within the soil profile.
   const double required =
       (pile.pile_length - pile.stickup_length) * std::cos(pile.batter_angle * PI_SINGLE / 180.0) +
-      2.0 * pile.outside_diameter / (is_english(state) ? kInchesPerFoot : kMillimetresPerMetre);
+      2.0 * pile.outside_diameter / (is_english(state) ? INCHES_PER_FOOT : MM_PER_METRE);
   const std::string_view label = state.texts.length_label;
 
   if (soil.point_count >= 1 && required > soil.point_depth(soil.point_count)) {
@@ -287,8 +283,8 @@ void build_pile_segments(State& state) {
     seg.seg_cone_resistance(i) = value(soil_col::CONE_RESISTANCE);
     const double user_friction = value(soil_col::USER_UNIT_FRICTION) * tension_factor;
     const double user_bearing = value(soil_col::USER_UNIT_BEARING) * tension_factor;
-    seg.seg_user_unit_friction(i) = english ? user_friction / kPsfPerKsf : user_friction;
-    seg.seg_user_unit_bearing(i) = english ? user_bearing / kPsfPerKsf : user_bearing;
+    seg.seg_user_unit_friction(i) = english ? user_friction / PSF_PER_KSF : user_friction;
+    seg.seg_user_unit_bearing(i) = english ? user_bearing / PSF_PER_KSF : user_bearing;
     seg.seg_lrfd_friction_factor(i) = value(soil_col::LRFD_FRICTION_FACTOR);
     seg.seg_lrfd_bearing_factor(i) = value(soil_col::LRFD_BEARING_FACTOR);
     const double column17 = value(soil_col::ADHESION_CASE_OR_TIP_MOVEMENT);
@@ -311,7 +307,7 @@ void compute_effective_stress_profile(State& state) {
   // table as the user gave them), in ksf (pcf x ft / 1000) or kPa.
   auto weight_of = [&](int i, double height) {
     const double w = height * seg.seg_effective_unit_weight(i);
-    return english ? w / kPsfPerKsf : w;
+    return english ? w / PSF_PER_KSF : w;
   };
 
   if (run.critical_depth_option == critical_depth_option::BY_STRESS) run.critical_depth = 0.0;
@@ -323,7 +319,7 @@ void compute_effective_stress_profile(State& state) {
         stress.top(i) + weight_of(i, seg.seg_bottom_depth(i) - seg.seg_top_depth(i));
     stress.top(i + 1) = stress.bottom(i);
 
-    const double stress_psi = english ? stress.bottom(i) * kPsfPerKsf / kSquareInchesPerSquareFoot
+    const double stress_psi = english ? stress.bottom(i) * PSF_PER_KSF / SQUARE_INCHES_PER_SQUARE_FOOT
                                       : stress.bottom(i) / KPA_PER_PSI;
     // A missing friction angle is estimated from the blow count whatever the soil type; with
     // no blow count it stays as given.
@@ -333,7 +329,7 @@ void compute_effective_stress_profile(State& state) {
     }
     // Undrained strength from the cone resistance, su = qc / 15 (qc held in psf in English).
     if (seg.seg_undrained_strength(i) < TOL_1E_10) {
-      const double cone = english ? seg.seg_cone_resistance(i) / kPsfPerKsf
+      const double cone = english ? seg.seg_cone_resistance(i) / PSF_PER_KSF
                                   : seg.seg_cone_resistance(i);
       seg.seg_undrained_strength(i) = cone / CONE_FACTOR_UNDRAINED;
     }
