@@ -27,8 +27,9 @@
 #define VARNO_HANDSHAKE_SECOND 90317
 
 /* Result codes. */
-#define VARNO_RESULT_COMPLETED 0     /* the analysis ran to its end */
-#define VARNO_RESULT_NOT_PROCEEDED 1 /* stopped by an input check or an input error, or a wrong second handshake code */
+#define VARNO_RESULT_COMPLETED 0 /* the analysis ran to its end */
+#define VARNO_RESULT_NOT_PROCEEDED \
+  1 /* stopped by an input check or an input error, or a wrong second handshake code */
 #define VARNO_RESULT_WRONG_FIRST_CODE 2
 
 #ifdef __cplusplus

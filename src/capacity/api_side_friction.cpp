@@ -12,7 +12,6 @@ namespace varno {
 
 namespace {
 
-
 struct FrictionPair {
   double top;
   double bottom;

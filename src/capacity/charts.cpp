@@ -17,21 +17,20 @@ constexpr std::array<double, 5> kApiNq{8, 12, 20, 40, 50};
 
 // USACE EM 1110-2-2906, Nq against phi.
 constexpr std::array<double, 13> kUsacePhi{0, 5, 10, 15, 20, 30, 32, 36, 38, 39, 40, 45, 50};
-constexpr std::array<double, 13> kUsaceNq{sp(1.0f), sp(1.6f), sp(2.7f), sp(4.4f), sp(7.4f),
-                                          sp(23.0f), sp(30.0f), sp(56.0f), sp(68.0f), sp(79.0f),
+constexpr std::array<double, 13> kUsaceNq{sp(1.0f),  sp(1.6f),   sp(2.7f),  sp(4.4f),  sp(7.4f),
+                                          sp(23.0f), sp(30.0f),  sp(56.0f), sp(68.0f), sp(79.0f),
                                           sp(88.0f), sp(200.0f), sp(415.1f)};
 
 // Nordlund (1963) as charted in FHWA-NHI: N'q against phi.
 constexpr std::array<double, 13> kNordlundNqPhi{15,   17.5, 20,   22.5, 25,   27.5, 30,
                                                 32.5, 35,   37.5, 40,   42.5, 45};
-constexpr std::array<double, 13> kNordlundNq{sp(4.8f),  sp(6.2f),  sp(8.2f),   sp(12.0f),
-                                             sp(15.0f), sp(21.0f), sp(30.0f),  sp(43.0f),
-                                             sp(64.0f), sp(98.0f), sp(160.0f), sp(265.0f),
-                                             sp(475.0f)};
+constexpr std::array<double, 13> kNordlundNq{
+    sp(4.8f),  sp(6.2f),  sp(8.2f),  sp(12.0f),  sp(15.0f),  sp(21.0f), sp(30.0f),
+    sp(43.0f), sp(64.0f), sp(98.0f), sp(160.0f), sp(265.0f), sp(475.0f)};
 
 // Nordlund limiting unit tip resistance chart (Meyerhof, 1976), chart value against phi.
-constexpr std::array<double, 12> kLimitTipPhi{30,    31.25, 32.5, 33.75, 35,   36.25,
-                                              37.5,  38.75, 40,   41.25, 42.5, 43.75};
+constexpr std::array<double, 12> kLimitTipPhi{30,   31.25, 32.5, 33.75, 35,   36.25,
+                                              37.5, 38.75, 40,   41.25, 42.5, 43.75};
 constexpr std::array<double, 12> kLimitTip{sp(6.66f),  sp(11.25f), sp(20.0f),  sp(32.5f),
                                            sp(53.8f),  sp(81.3f),  sp(117.5f), sp(159.5f),
                                            sp(208.8f), sp(262.5f), sp(318.8f), sp(368.8f)};
@@ -39,18 +38,15 @@ constexpr std::array<double, 12> kLimitTip{sp(6.66f),  sp(11.25f), sp(20.0f),  s
 // Nordlund alpha_t against phi, one curve per embedment ratio D/b = 20, 30 and 45.
 constexpr std::array<double, 13> kAlphaTPhi{20, 20.5, 22.5, 25, 27.5, 30, 32.5,
                                             35, 36.5, 37.5, 40, 42.5, 45};
-constexpr std::array<double, 13> kAlphaT20{sp(0.365f), sp(0.375f), sp(0.416f), sp(0.47f),
-                                           sp(0.525f), sp(0.58f),  sp(0.637f), sp(0.68f),
-                                           sp(0.7f),   sp(0.715f), sp(0.75f),  sp(0.78f),
-                                           sp(0.8f)};
-constexpr std::array<double, 13> kAlphaT30{sp(0.256f), sp(0.267f), sp(0.319f), sp(0.389f),
-                                           sp(0.4f),   sp(0.52f),  sp(0.605f), sp(0.67f),
-                                           sp(0.7f),   sp(0.715f), sp(0.75f),  sp(0.78f),
-                                           sp(0.8f)};
-constexpr std::array<double, 13> kAlphaT45{sp(0.177f), sp(0.19f),  sp(0.242f), sp(0.318f),
-                                           sp(0.4f),   sp(0.49f),  sp(0.578f), sp(0.66f),
-                                           sp(0.7f),   sp(0.715f), sp(0.75f),  sp(0.78f),
-                                           sp(0.8f)};
+constexpr std::array<double, 13> kAlphaT20{
+    sp(0.365f), sp(0.375f), sp(0.416f), sp(0.47f), sp(0.525f), sp(0.58f), sp(0.637f),
+    sp(0.68f),  sp(0.7f),   sp(0.715f), sp(0.75f), sp(0.78f),  sp(0.8f)};
+constexpr std::array<double, 13> kAlphaT30{
+    sp(0.256f), sp(0.267f), sp(0.319f), sp(0.389f), sp(0.4f),  sp(0.52f), sp(0.605f),
+    sp(0.67f),  sp(0.7f),   sp(0.715f), sp(0.75f),  sp(0.78f), sp(0.8f)};
+constexpr std::array<double, 13> kAlphaT45{
+    sp(0.177f), sp(0.19f), sp(0.242f), sp(0.318f), sp(0.4f),  sp(0.49f), sp(0.578f),
+    sp(0.66f),  sp(0.7f),  sp(0.715f), sp(0.75f),  sp(0.78f), sp(0.8f)};
 
 // API RP-2A (2010) limiting unit skin friction of sand used when the profile asks for the
 // default (maximum unit friction 9999): within each 5-degree band of phi the value rises
@@ -67,14 +63,16 @@ struct FrictionLadder {
   double held_above;  // phi > 40
 };
 constexpr double kApiDefaultBandWidth = 5.0;
-constexpr FrictionLadder kApiDefaultFrictionKsf{
-    {{{20, sp(1.0f), sp(0.4f)}, {25, sp(1.4f), sp(0.3f)}, {30, sp(1.7f), sp(0.3f)},
-      {35, sp(2.0f), sp(0.4f)}}},
-    sp(2.4f)};
-constexpr FrictionLadder kApiDefaultFrictionKpa{
-    {{{20, sp(47.8f), sp(19.2f)}, {25, 67.0, sp(16.1f)}, {30, sp(83.1f), sp(12.4f)},
-      {35, 95.5, sp(19.3f)}}},
-    sp(114.8f)};
+constexpr FrictionLadder kApiDefaultFrictionKsf{{{{20, sp(1.0f), sp(0.4f)},
+                                                  {25, sp(1.4f), sp(0.3f)},
+                                                  {30, sp(1.7f), sp(0.3f)},
+                                                  {35, sp(2.0f), sp(0.4f)}}},
+                                                sp(2.4f)};
+constexpr FrictionLadder kApiDefaultFrictionKpa{{{{20, sp(47.8f), sp(19.2f)},
+                                                  {25, 67.0, sp(16.1f)},
+                                                  {30, sp(83.1f), sp(12.4f)},
+                                                  {35, 95.5, sp(19.3f)}}},
+                                                sp(114.8f)};
 
 // API RP-2A (2010) limiting unit end bearing of sand against Nq, ksf and kPa.
 constexpr std::array<double, 5> kApiLimitNq{8, 12, 20, 40, 50};

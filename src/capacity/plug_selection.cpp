@@ -44,11 +44,11 @@ double pile_unit_weight(int type, bool english) {
 
 // Self weight of the pile, the stick-up included, down to a penetration.
 struct SelfWeight {
-  double material = 0.0;      // t
-  double water = 0.0;         // gamma_w
-  double weight_area = 0.0;   // o, the material section
-  double full_area = 0.0;     // ai, the full section
-  double water_table = 0.0;   // W
+  double material = 0.0;     // t
+  double water = 0.0;        // gamma_w
+  double weight_area = 0.0;  // o, the material section
+  double full_area = 0.0;    // ai, the full section
+  double water_table = 0.0;  // W
   double stickup = 0.0;
   bool full_section_buoyancy = false;
 
@@ -111,8 +111,8 @@ void select_plugged_or_unplugged_tip(State& state) {
     tip.point_plugged_tip.point(p) = plugged;
   }
   for (int i = 1; i <= n; ++i) {
-    tip.seg_plugged_integral(i) = (tip.point_plugged_tip.top(i) + tip.point_plugged_tip.bottom(i)) /
-                                  2.0 * seg.seg_height(i);
+    tip.seg_plugged_integral(i) =
+        (tip.point_plugged_tip.top(i) + tip.point_plugged_tip.bottom(i)) / 2.0 * seg.seg_height(i);
   }
 
   // 4. Plugged tip at the rows, limited by the maximum unit bearing. A negative averaging
@@ -122,7 +122,8 @@ void select_plugged_or_unplugged_tip(State& state) {
   const auto max_point = [&tip](int p) { return tip.seg_max_tip((p + 1) / 2); };
   const auto max_integral = [&tip](int i) { return tip.seg_max_tip_integral(i); };
   const bool averaging = run.tip_averaging_option >= 1;
-  const double half_window = run.tip_averaging_diameters * pile.outside_diameter / diameter_to_length;
+  const double half_window =
+      run.tip_averaging_diameters * pile.outside_diameter / diameter_to_length;
   for (int j = 1; j <= m; ++j) {
     const double y = (j - 1) * v;
     double plugged = 0.0;
@@ -158,17 +159,17 @@ void select_plugged_or_unplugged_tip(State& state) {
                          diameter_squared_to_area;
   }
   if (pile.cross_section_area > TOL_1E_6) {
-    weight.weight_area = english ? pile.cross_section_area / SQUARE_INCHES_PER_SQUARE_FOOT
-                                 : pile.cross_section_area;
+    weight.weight_area =
+        english ? pile.cross_section_area / SQUARE_INCHES_PER_SQUARE_FOOT : pile.cross_section_area;
   }
-  weight.full_area = PI_OVER_4_TIP * pile.outside_diameter * pile.outside_diameter /
-                     diameter_squared_to_area;
+  weight.full_area =
+      PI_OVER_4_TIP * pile.outside_diameter * pile.outside_diameter / diameter_squared_to_area;
   weight.water_table = water_table;
   weight.stickup = pile.stickup_length;
-  const bool closed_section_type =
-      pile.pile_type == pile_type::STEEL_PIPE || pile.pile_type == pile_type::RAYMOND_STEP_TAPER ||
-      pile.pile_type == pile_type::RAYMOND_UNIFORM_TAPER ||
-      pile.pile_type == pile_type::MONOTUBE_TAPERED;
+  const bool closed_section_type = pile.pile_type == pile_type::STEEL_PIPE ||
+                                   pile.pile_type == pile_type::RAYMOND_STEP_TAPER ||
+                                   pile.pile_type == pile_type::RAYMOND_UNIFORM_TAPER ||
+                                   pile.pile_type == pile_type::MONOTUBE_TAPERED;
   weight.full_section_buoyancy =
       closed && closed_section_type && pile.cross_section_area > TOL_1E_5;
   const bool tension = run.loading_type == loading::TENSION;

@@ -45,8 +45,8 @@ inline constexpr SideResistanceVariant FHWA_SIDE_VARIANT{
 inline constexpr SideResistanceVariant USACE_SIDE_VARIANT{
     IncrementRule::CLIP_IN_PLACE, true, SideRows::SHARED, SidePerimeter::CONSTANT};
 // The cone-based rules handle tension themselves and know no maximum unit friction.
-inline constexpr SideResistanceVariant CONE_SIDE_VARIANT{
-    IncrementRule::NO_MAXIMUM, false, SideRows::SHARED, SidePerimeter::CONSTANT};
+inline constexpr SideResistanceVariant CONE_SIDE_VARIANT{IncrementRule::NO_MAXIMUM, false,
+                                                         SideRows::SHARED, SidePerimeter::CONSTANT};
 
 // Accumulates the side resistance of one method from its segment pairs (unit friction at the
 // top and the bottom of each segment) into the rows of its variant and into column

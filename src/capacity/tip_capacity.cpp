@@ -12,7 +12,6 @@
 namespace varno {
 namespace {
 
-
 bool uses_method_plug_pairs(int code) {
   return code == tip_method::FHWA || code == tip_method::USACE || code == tip_method::NGI ||
          code == tip_method::ICP || code == tip_method::FUGRO || code == tip_method::UWA;
@@ -71,8 +70,8 @@ void compute_plug_friction_at_points(State& s, int code) {
   PileSegments& seg = s.seg;
   TipCapacityWork& tip = s.tip;
   const auto& pairs = s.side.plug_segment_friction(code);
-  const double inner_perimeter_factor =
-      PI_OVER_2_TIP * s.pile.end_section_inside_diameter / (english ? INCHES_PER_FOOT : MM_PER_METRE);
+  const double inner_perimeter_factor = PI_OVER_2_TIP * s.pile.end_section_inside_diameter /
+                                        (english ? INCHES_PER_FOOT : MM_PER_METRE);
   const double along_pile = s.pile.length_increment / s.pile.vertical_increment;
 
   tip.point_plug_friction(1) = 0.0;
@@ -88,8 +87,8 @@ void compute_plug_friction_at_points(State& s, int code) {
         fs_top = pairs.top(i);
         fs_bottom = pairs.bottom(i);
       } else if (code == tip_method::API) {
-        const double limit = api_sand_friction_limit(api_interface_angle(phi),
-                                                     s.run.unit_system == unit_system::SI);
+        const double limit =
+            api_sand_friction_limit(api_interface_angle(phi), s.run.unit_system == unit_system::SI);
         fs_top = std::min(fs_top, limit);
         fs_bottom = std::min(fs_bottom, limit);
       }
@@ -97,8 +96,8 @@ void compute_plug_friction_at_points(State& s, int code) {
       double& stress_bottom = seg.seg_effective_stress.bottom(i);
       stress_bottom = std::max(stress_bottom, TOL_1E_10);
       const double alpha = api_clay_alpha(seg.seg_undrained_strength(i), stress_bottom);
-      const double fs = uses_method_plug_pairs(code) ? pairs.top(i)
-                                                     : alpha * seg.seg_remolded_strength(i);
+      const double fs =
+          uses_method_plug_pairs(code) ? pairs.top(i) : alpha * seg.seg_remolded_strength(i);
       fs_top = fs;
       fs_bottom = fs;
     }
@@ -152,8 +151,8 @@ void compute_annulus_tip_at_rows(State& s, int m) {
     return;
   }
   const bool english = s.run.unit_system < unit_system::SI;
-  const double w =
-      s.run.tip_averaging_diameters * s.pile.outside_diameter / (english ? INCHES_PER_FOOT : MM_PER_METRE);
+  const double w = s.run.tip_averaging_diameters * s.pile.outside_diameter /
+                   (english ? INCHES_PER_FOOT : MM_PER_METRE);
   for (int i = 1; i <= n; ++i) {
     tip.seg_annulus_integral(i) =
         (annulus(2 * i - 1) + annulus(2 * i)) / 2.0 * tip_profile::segment_thickness(s.seg, i);

@@ -12,7 +12,6 @@ namespace varno {
 
 namespace {
 
-
 // Above this soil type code (silt) or within 1e-6 of sand the soil is cohesionless.
 constexpr double COHESIONLESS_TYPE_ABOVE = 2.5;
 
@@ -231,9 +230,9 @@ BearingPair ngi_bearing(const Context& ctx, int i) {
     return closed ? NGI_CLOSED_FACTOR * qc / (1.0 + dr * dr)
                   : NGI_OPEN_FACTOR * qc / (1.0 + NGI_OPEN_DENSITY_WEIGHT * dr * dr);
   };
-  return cap_cohesionless(BearingPair{at(s.seg.seg_effective_stress.top(i)),
-                                      at(s.seg.seg_effective_stress.bottom(i))},
-                          s.seg.seg_max_unit_bearing(i));
+  return cap_cohesionless(
+      BearingPair{at(s.seg.seg_effective_stress.top(i)), at(s.seg.seg_effective_stress.bottom(i))},
+      s.seg.seg_max_unit_bearing(i));
 }
 
 BearingPair icp_bearing(const Context& ctx, int i) {
@@ -322,14 +321,28 @@ void compute_unit_end_bearing(State& state) {
       double& nq = seg.seg_bearing_capacity_factor(i);
       if (nq == 0.0) nq = lookup_api_nq(api_interface_angle(seg.seg_friction_angle(i)));
       switch (code) {
-        case tip_method::FHWA: b = fhwa_bearing(ctx, i); break;
-        case tip_method::USACE: b = usace_bearing(ctx, i, usace); break;
+        case tip_method::FHWA:
+          b = fhwa_bearing(ctx, i);
+          break;
+        case tip_method::USACE:
+          b = usace_bearing(ctx, i, usace);
+          break;
         case tip_method::REVISED_LAMBDA:
-        case tip_method::API: b = api_bearing(ctx, i, nq); break;
-        case tip_method::NGI: b = ngi_bearing(ctx, i); break;
-        case tip_method::ICP: b = icp_bearing(ctx, i); break;
-        case tip_method::FUGRO: b = fugro_bearing(ctx, i); break;
-        case tip_method::UWA: b = uwa_bearing(ctx, i); break;
+        case tip_method::API:
+          b = api_bearing(ctx, i, nq);
+          break;
+        case tip_method::NGI:
+          b = ngi_bearing(ctx, i);
+          break;
+        case tip_method::ICP:
+          b = icp_bearing(ctx, i);
+          break;
+        case tip_method::FUGRO:
+          b = fugro_bearing(ctx, i);
+          break;
+        case tip_method::UWA:
+          b = uwa_bearing(ctx, i);
+          break;
         default:
           // The tension pass of the user-units method has no cohesionless rule: its points
           // bear nothing rather than keep an earlier tip's values.

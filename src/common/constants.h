@@ -23,13 +23,13 @@ inline constexpr int VERSION_TEXT_LENGTH = 12;
 inline constexpr int MAX_FULL_PATH_LENGTH = 260;
 
 // Pi in its several written forms.
-inline constexpr double PI_SINGLE = 3.1415927410125732;          // pi held in single precision
-inline constexpr double PI_PERIMETER = 3.141590118408203;        // 3.14159, side-resistance perimeter
-inline constexpr double PI_SECTION = 3.1415998935699463;         // 3.1416, noncircular diameter
-inline constexpr double PI_OVER_4_TIP = 0.7853975296020508;      // 0.7853975, tip and plug areas
-inline constexpr double PI_OVER_2_TIP = 1.5707950592041016;      // 1.570795, plug perimeter
-inline constexpr double PI_OVER_4_SECTION = 0.7853999733924866;  // 0.7854, computed section area
-inline constexpr double DEGREES_PER_RADIAN = 57.295799255371094; // 57.2958
+inline constexpr double PI_SINGLE = 3.1415927410125732;      // pi held in single precision
+inline constexpr double PI_PERIMETER = 3.141590118408203;    // 3.14159, side-resistance perimeter
+inline constexpr double PI_SECTION = 3.1415998935699463;     // 3.1416, noncircular diameter
+inline constexpr double PI_OVER_4_TIP = 0.7853975296020508;  // 0.7853975, tip and plug areas
+inline constexpr double PI_OVER_2_TIP = 1.5707950592041016;  // 1.570795, plug perimeter
+inline constexpr double PI_OVER_4_SECTION = 0.7853999733924866;   // 0.7854, computed section area
+inline constexpr double DEGREES_PER_RADIAN = 57.295799255371094;  // 57.2958
 inline constexpr double TAPER_RADIANS_PER_DEGREE = 0.01744999922811985;  // 0.01745
 
 // Tolerances, single precision widened.
@@ -44,8 +44,9 @@ inline constexpr double NO_USER_LIMIT = 9999999.0;  // maximum unit friction or 
 inline constexpr double API_DEFAULT_MAX_FRICTION_MARKER = 9999.0;
 inline constexpr double WATER_TABLE_NONE = 99999.0;
 inline constexpr double DEFAULT_EARTH_PRESSURE_COEFFICIENT = 0.800000011920929;  // 0.8
-inline constexpr double WATER_TABLE_UNIT_WEIGHT_ENGLISH = 75.0;  // pcf: below it the soil is submerged
-inline constexpr double WATER_TABLE_UNIT_WEIGHT_SI = 12.0;       // kN/m3
+inline constexpr double WATER_TABLE_UNIT_WEIGHT_ENGLISH =
+    75.0;                                                   // pcf: below it the soil is submerged
+inline constexpr double WATER_TABLE_UNIT_WEIGHT_SI = 12.0;  // kN/m3
 
 // Unit conversions within each unit system: diameters are held in inches or millimetres,
 // lengths in feet or metres, English stresses of the soil table in psf or ksf.
@@ -57,8 +58,8 @@ inline constexpr double PSF_PER_KSF = 1000.0;
 
 // Between the two unit systems.
 inline constexpr double KPA_PER_PSI = 6.894800186157227;
-inline constexpr double KPA_PER_KSF_API = 47.79999923706055;  // 47.8
-inline constexpr double KPA_PER_KSF_FHWA = 47.880001068115234; // 47.88
+inline constexpr double KPA_PER_KSF_API = 47.79999923706055;    // 47.8
+inline constexpr double KPA_PER_KSF_FHWA = 47.880001068115234;  // 47.88
 inline constexpr double MM_PER_INCH = 25.399999618530273;
 inline constexpr double M_PER_INCH = 0.02539999969303608;
 inline constexpr double M_PER_MM = 0.0010000000474974513;

@@ -37,25 +37,25 @@ struct RunOptions {
 
 struct PileProperties {
   int closed_end = 0;
-  double pile_perimeter = 0.0;          // in / mm, 0 for a circular section
-  double input_tip_area = 0.0;          // in2 / m2 as read
-  double tip_area = 0.0;                // ft2 / m2
-  double input_outside_diameter = 0.0;  // in / mm as read
-  double outside_diameter = 0.0;        // in / mm
-  double inside_diameter = 0.0;         // in / mm
-  double elastic_modulus = 0.0;         // psi / kPa
-  double pile_length = 0.0;             // ft / m: total as read, embedded after the echo
-  double stickup_length = 0.0;          // ft / m
-  double end_section_length = 0.0;      // ft / m
+  double pile_perimeter = 0.0;               // in / mm, 0 for a circular section
+  double input_tip_area = 0.0;               // in2 / m2 as read
+  double tip_area = 0.0;                     // ft2 / m2
+  double input_outside_diameter = 0.0;       // in / mm as read
+  double outside_diameter = 0.0;             // in / mm
+  double inside_diameter = 0.0;              // in / mm
+  double elastic_modulus = 0.0;              // psi / kPa
+  double pile_length = 0.0;                  // ft / m: total as read, embedded after the echo
+  double stickup_length = 0.0;               // ft / m
+  double end_section_length = 0.0;           // ft / m
   double end_section_inside_diameter = 0.0;  // in / mm
-  int end_section_given = 0;            // 1 when the input gave an enhanced end section
-  double batter_angle = 0.0;            // degrees as read, radians after the echo
-  double zero_friction_length = 0.0;    // ft / m
-  double length_increment = 0.0;        // ft / m, along the pile
-  double vertical_increment = 0.0;      // ft / m, length_increment * cos(batter)
+  int end_section_given = 0;                 // 1 when the input gave an enhanced end section
+  double batter_angle = 0.0;                 // degrees as read, radians after the echo
+  double zero_friction_length = 0.0;         // ft / m
+  double length_increment = 0.0;             // ft / m, along the pile
+  double vertical_increment = 0.0;           // ft / m, length_increment * cos(batter)
   int pile_type = 0;
-  double taper_angle = 0.0;             // degrees
-  double cross_section_area = 0.0;      // in2 / m2
+  double taper_angle = 0.0;         // degrees
+  double cross_section_area = 0.0;  // in2 / m2
   int section_count = 0;
   int area_option = 0;
   Array1<double, MAX_AREA_ROWS> section_distance{};
@@ -168,14 +168,14 @@ struct TipCapacityWork {
   Array1<double, MAX_ROWS> row_end_section_plug_increment{};   // dPE(j)
   Array1<double, MAX_ROWS> row_annulus_tip{};                  // Ag(j)
   Array1<double, MAX_SEGMENTS> seg_annulus_integral{};
-  Array1<double, MAX_ROWS> row_accumulated_plug_friction{};    // X(j)
-  PointPairs<MAX_SEGMENTS> point_plugged_tip{};                // P(p)
+  Array1<double, MAX_ROWS> row_accumulated_plug_friction{};  // X(j)
+  PointPairs<MAX_SEGMENTS> point_plugged_tip{};              // P(p)
   Array1<double, MAX_SEGMENTS> seg_plugged_integral{};
   Array1<double, MAX_SEGMENTS> seg_max_tip{};
   Array1<double, MAX_SEGMENTS> seg_max_tip_integral{};
-  Array1<double, MAX_ROWS> row_plugged_tip{};                  // Pc(j)
+  Array1<double, MAX_ROWS> row_plugged_tip{};  // Pc(j)
   Array1<double, MAX_ROWS> row_max_tip{};
-  Array1<double, MAX_ROWS> row_unplugged_tip{};                // U(j)
+  Array1<double, MAX_ROWS> row_unplugged_tip{};  // U(j)
 };
 
 // Per-method result columns read by the tables, the plot rows and the load-transfer stage.
@@ -209,16 +209,16 @@ struct TzCurveStore {};
 struct LoadSettlementResults {};
 
 struct ReportTexts {
-  std::string length_label;        // 3
-  std::string small_length_label;  // 3
-  std::string force_label;         // 3
-  std::string stress_label;        // 3
-  std::string unit_weight_label;   // 7
-  std::string area_label;          // 3
-  std::string modulus_label;       // 3
-  std::string blank_mark;          // 1
-  std::string star_mark;           // 1
-  std::string plug_mark;           // 1
+  std::string length_label;         // 3
+  std::string small_length_label;   // 3
+  std::string force_label;          // 3
+  std::string stress_label;         // 3
+  std::string unit_weight_label;    // 7
+  std::string area_label;           // 3
+  std::string modulus_label;        // 3
+  std::string blank_mark;           // 1
+  std::string star_mark;            // 1
+  std::string plug_mark;            // 1
   std::string project_description;  // 255
   std::string designer_name;        // 255
   std::string job_number;           // 255

@@ -15,7 +15,8 @@ void report_failure(RunIo& io, const std::string& message) {
   if (io.error_output) *io.error_output << "varno: " << message << '\n';
   if (io.report.is_open()) {
     try {
-      static const Layout kFatal("(/,/,1X,'*** ERROR: ',A,/,1X,'*** THE ANALYSIS DID NOT PROCEED.')");
+      static const Layout kFatal(
+          "(/,/,1X,'*** ERROR: ',A,/,1X,'*** THE ANALYSIS DID NOT PROCEED.')");
       write(io.report, kFatal, {std::string_view(message)});
     } catch (const std::exception&) {
       // The report itself failed; standard error already has the message.

@@ -85,11 +85,10 @@ void run_pass_two_method(State& s, RunIo& io, int method, int tip_code,
 void hand_over_to_load_transfer(State& s, RunIo& io) {
   const int m = s.run.load_transfer_method;
   if (m < 1 || m > method::COUNT || s.results.method_computed(m) != 1) {
-    stop_run(io,
-             "THE METHOD FOR UNIT LOAD TRANSFERS (" + std::to_string(m) +
-                 ") WAS NOT COMPUTED IN THIS ANALYSIS;\n"
-                 "NO LOAD-SETTLEMENT ANALYSIS IS MADE. SELECT A METHOD THAT IS COMPUTED\n"
-                 "FOR THIS PILE AS THE METHOD FOR UNIT LOAD TRANSFERS.");
+    stop_run(io, "THE METHOD FOR UNIT LOAD TRANSFERS (" + std::to_string(m) +
+                     ") WAS NOT COMPUTED IN THIS ANALYSIS;\n"
+                     "NO LOAD-SETTLEMENT ANALYSIS IS MADE. SELECT A METHOD THAT IS COMPUTED\n"
+                     "FOR THIS PILE AS THE METHOD FOR UNIT LOAD TRANSFERS.");
   }
   for (int j = 1; j <= s.grid.row_count; ++j) {
     s.side.row_unit_friction_clipped(j) = s.results.method_unit_friction(j, m);

@@ -43,8 +43,7 @@ void read_cpt_profile_file(State& state, InputUnit& unit) {
     if (k > 1 && cpt.cpt_depth(k) < cpt.cpt_depth(k - 1)) {
       unit.fail(point, "item 'cpt_depth': " + shortest_text(cpt.cpt_depth(k)) +
                            " is above the depth " + shortest_text(cpt.cpt_depth(k - 1)) +
-                           " of point " + std::to_string(k - 1) +
-                           "; the depths must not decrease");
+                           " of point " + std::to_string(k - 1) + "; the depths must not decrease");
     }
   }
 }

@@ -103,8 +103,8 @@ void read_items(InputUnit& unit, std::string_view record, const FreeFormatItem* 
   while (index < count) {
     auto line = unit.next_line();
     if (!line) {
-      unit.fail_at_end(record, "the file ends before item '" + std::string(items[index].name()) +
-                                   "' is read");
+      unit.fail_at_end(
+          record, "the file ends before item '" + std::string(items[index].name()) + "' is read");
     }
     FreeFormatScanner scanner(*line);
     while (index < count) {
@@ -152,8 +152,8 @@ FreeFormatToken FreeFormatScanner::next() {
 
 NumberStatus parse_real(std::string_view token, double& value) {
   const NumberForm form = scan_number_form(token);
-  if (!form.valid) return is_repeat_count(token) ? NumberStatus::RepeatCount
-                                                 : NumberStatus::NotANumber;
+  if (!form.valid)
+    return is_repeat_count(token) ? NumberStatus::RepeatCount : NumberStatus::NotANumber;
   // std::from_chars is independent of the locale; it takes E only and no plus sign.
   std::string text(token);
   if (text[0] == '+') text.erase(0, 1);
@@ -174,8 +174,8 @@ NumberStatus parse_real(std::string_view token, double& value) {
 
 NumberStatus parse_integer(std::string_view token, int& value) {
   const NumberForm form = scan_number_form(token);
-  if (!form.valid) return is_repeat_count(token) ? NumberStatus::RepeatCount
-                                                 : NumberStatus::NotANumber;
+  if (!form.valid)
+    return is_repeat_count(token) ? NumberStatus::RepeatCount : NumberStatus::NotANumber;
   if (form.has_point || form.has_exponent) return NumberStatus::NotAnInteger;
   std::string_view digits = token;
   if (digits[0] == '+') digits.remove_prefix(1);
@@ -257,7 +257,8 @@ std::optional<std::string> parse_real_list(std::string_view line, std::vector<do
       case FreeFormatToken::Kind::Value: {
         double value = 0.0;
         const NumberStatus status = parse_real(token.text, value);
-        if (status != NumberStatus::Ok) return position + describe_number_problem(status, token.text);
+        if (status != NumberStatus::Ok)
+          return position + describe_number_problem(status, token.text);
         list.push_back(value);
         comma_opens_empty_value = false;
         break;

@@ -44,10 +44,10 @@ class FreeFormatScanner {
 
 enum class NumberStatus {
   Ok,
-  NotANumber,     // not a number of any form
-  NotAnInteger,   // a number with a decimal point or an exponent where an integer is expected
-  OutOfRange,     // beyond a 32-bit integer or a double
-  RepeatCount,    // r*v
+  NotANumber,    // not a number of any form
+  NotAnInteger,  // a number with a decimal point or an exponent where an integer is expected
+  OutOfRange,    // beyond a 32-bit integer or a double
+  RepeatCount,   // r*v
 };
 
 NumberStatus parse_real(std::string_view token, double& value);

@@ -92,12 +92,12 @@ void read_units_and_counts(State& state, InputUnit& unit) {
 }
 
 // An option item of the pile record line, held as a real and truncated toward zero.
-int truncated_option(InputUnit& unit, std::string_view record, int position,
-                     std::string_view name, double value) {
+int truncated_option(InputUnit& unit, std::string_view record, int position, std::string_view name,
+                     double value) {
   // Truncation of a value outside the 32-bit range has no defined result.
   if (!(value > -2147483649.0 && value < 2147483648.0)) {
-    unit.fail(record, "number " + std::to_string(position) + " of the line (" +
-                          std::string(name) + ") is outside the range of an integer option");
+    unit.fail(record, "number " + std::to_string(position) + " of the line (" + std::string(name) +
+                          ") is outside the range of an integer option");
   }
   return static_cast<int>(value);
 }
@@ -137,9 +137,8 @@ void read_pile_record_line(State& state, InputUnit& unit) {
   }
 
   RunOptions& run = state.run;
-  run.elevation_output_option =
-      truncated_option(unit, record, 8, "elevation_output_option",
-                       get_element_or_default(list, 8, 0.0));
+  run.elevation_output_option = truncated_option(unit, record, 8, "elevation_output_option",
+                                                 get_element_or_default(list, 8, 0.0));
   run.reference_elevation = get_element_or_default(list, 9, 0.0);
   run.tip_averaging_option =
       n == PILE_RECORD_NUMBERS_WITH_AVERAGING
@@ -153,11 +152,11 @@ void read_pile_record_line(State& state, InputUnit& unit) {
 // Record 6: enhanced end section and batter.
 void read_end_section(State& state, InputUnit& unit) {
   PileProperties& pile = state.pile;
-  read_free_format(unit, "record 6 (enhanced end section and batter)",
-                   {FreeFormatItem::real("end_section_length", pile.end_section_length),
-                    FreeFormatItem::real("end_section_inside_diameter",
-                                         pile.end_section_inside_diameter),
-                    FreeFormatItem::real("batter_angle", pile.batter_angle)});
+  read_free_format(
+      unit, "record 6 (enhanced end section and batter)",
+      {FreeFormatItem::real("end_section_length", pile.end_section_length),
+       FreeFormatItem::real("end_section_inside_diameter", pile.end_section_inside_diameter),
+       FreeFormatItem::real("batter_angle", pile.batter_angle)});
   if (pile.end_section_length < TOL_1E_5) {
     // No end section: the tip carries the pile's own inside diameter, and the end-section
     // length reaches just short of the total length so that the plug is counted from the top.
@@ -220,7 +219,8 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
   // In sand the strength columns hold no strength: the blow count given in column 9 belongs in
   // column 10. The test is exact, as the code is written in the file.
   if (soil.soil(p, soil_col::SOIL_TYPE) == soil_type::SAND) {
-    soil.soil(p, soil_col::STRENGTH_RATIO_OR_BLOW_COUNT) = soil.soil(p, soil_col::REMOLDED_STRENGTH);
+    soil.soil(p, soil_col::STRENGTH_RATIO_OR_BLOW_COUNT) =
+        soil.soil(p, soil_col::REMOLDED_STRENGTH);
     soil.soil(p, soil_col::REMOLDED_STRENGTH) = 0.0;
   }
 
@@ -228,7 +228,8 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
   // The first point whose effective unit weight is a buoyant one lies below the water table.
   if (soil.water_table_depth >= WATER_TABLE_NONE) {
     const double limit = english ? WATER_TABLE_UNIT_WEIGHT_ENGLISH : WATER_TABLE_UNIT_WEIGHT_SI;
-    if (soil.soil(p, soil_col::EFFECTIVE_UNIT_WEIGHT) < limit) soil.water_table_depth = soil.point_depth(p);
+    if (soil.soil(p, soil_col::EFFECTIVE_UNIT_WEIGHT) < limit)
+      soil.water_table_depth = soil.point_depth(p);
   }
 
   if (english) {
@@ -256,9 +257,9 @@ void read_verification_depths(State& state, InputUnit& unit) {
                    {FreeFormatItem::integer("verification_option", lt.verification_option)});
   if (lt.verification_option != 1) return;
   const std::string_view record = "record 10a (verification depth count)";
-  read_free_format(unit, record,
-                   {FreeFormatItem::integer("verification_depth_count",
-                                            lt.verification_depth_count)});
+  read_free_format(
+      unit, record,
+      {FreeFormatItem::integer("verification_depth_count", lt.verification_depth_count)});
   check_capacity(unit, record, "verification_depth_count", lt.verification_depth_count,
                  MAX_VERIFICATION_DEPTHS, "verification depths");
   for (int k = 1; k <= lt.verification_depth_count; ++k) {
@@ -294,8 +295,8 @@ void read_tz_multipliers(State& state, InputUnit& unit) {
     const std::string_view record = "record 15a (t-z multiplier count)";
     read_free_format(unit, record,
                      {FreeFormatItem::integer("tz_multiplier_count", lt.tz_multiplier_count)});
-    check_capacity(unit, record, "tz_multiplier_count", lt.tz_multiplier_count,
-                   MAX_MULTIPLIER_ROWS, "t-z multiplier rows");
+    check_capacity(unit, record, "tz_multiplier_count", lt.tz_multiplier_count, MAX_MULTIPLIER_ROWS,
+                   "t-z multiplier rows");
     // A table needs two rows to be read at all; a single announced row is not read.
     if (lt.tz_multiplier_count >= 2) {
       for (int k = 1; k <= lt.tz_multiplier_count; ++k) {
@@ -318,9 +319,9 @@ void read_tz_multipliers(State& state, InputUnit& unit) {
 // Records 16 to 16b: the user's list of assumed tip movements.
 void read_tip_movements(State& state, InputUnit& unit) {
   LoadTransferOptions& lt = state.load_transfer;
-  read_free_format(unit, "record 16 (tip movement option)",
-                   {FreeFormatItem::integer("tip_movement_list_option",
-                                            lt.tip_movement_list_option)});
+  read_free_format(
+      unit, "record 16 (tip movement option)",
+      {FreeFormatItem::integer("tip_movement_list_option", lt.tip_movement_list_option)});
   if (lt.tip_movement_list_option != 1) {
     // Only 1 announces a list; any other value reads none, so none may be used.
     lt.tip_movement_list_option = 0;
@@ -340,9 +341,9 @@ void read_tip_movements(State& state, InputUnit& unit) {
 // Records 17 and 17a: multipliers on the tip load-movement curve.
 void read_tip_curve_multipliers(State& state, InputUnit& unit) {
   LoadTransferOptions& lt = state.load_transfer;
-  read_free_format(unit, "record 17 (tip curve multiplier option)",
-                   {FreeFormatItem::integer("tip_curve_multiplier_option",
-                                            lt.tip_curve_multiplier_option)});
+  read_free_format(
+      unit, "record 17 (tip curve multiplier option)",
+      {FreeFormatItem::integer("tip_curve_multiplier_option", lt.tip_curve_multiplier_option)});
   if (lt.tip_curve_multiplier_option != 1) {
     // Only 1 announces the multipliers; with any other value none were read.
     lt.tip_curve_multiplier_option = 0;
@@ -387,15 +388,14 @@ void read_input_data_file(State& state, InputUnit& unit) {
   read_verification_depths(state, unit);
 
   RunOptions& run = state.run;
-  read_free_format(unit, "record 11 (loading)",
-                   {FreeFormatItem::integer("loading_type", run.loading_type),
-                    FreeFormatItem::real("tension_reduction_factor",
-                                         run.tension_reduction_factor)});
+  read_free_format(
+      unit, "record 11 (loading)",
+      {FreeFormatItem::integer("loading_type", run.loading_type),
+       FreeFormatItem::real("tension_reduction_factor", run.tension_reduction_factor)});
   read_free_format(unit, "record 12 (clay, plug and long-pile options)",
                    {FreeFormatItem::integer("icp_clay_drained", run.icp_clay_drained),
                     FreeFormatItem::integer("plug_condition", run.plug_condition),
-                    FreeFormatItem::integer("usace_long_pile_option",
-                                            run.usace_long_pile_option)});
+                    FreeFormatItem::integer("usace_long_pile_option", run.usace_long_pile_option)});
   read_area_table(state, unit);
   read_free_format(unit, "record 14 (critical depth)",
                    {FreeFormatItem::integer("critical_depth_option", run.critical_depth_option),

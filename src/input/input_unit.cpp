@@ -87,8 +87,8 @@ void InputUnit::fail(std::string_view record, std::string_view what) const {
 }
 
 void InputUnit::fail_at_end(std::string_view record, std::string_view what) const {
-  throw FatalIoError(label() + ", end of file after line " + std::to_string(lines_.size()) +
-                     ", " + std::string(record) + ": " + std::string(what));
+  throw FatalIoError(label() + ", end of file after line " + std::to_string(lines_.size()) + ", " +
+                     std::string(record) + ": " + std::string(what));
 }
 
 }  // namespace varno

@@ -23,16 +23,14 @@ constexpr std::string_view HEAD_FORCE_SI = "KN.    ";
 double fhwa_unit_friction(const State& s, int j) { return s.results.fhwa_unit_friction(j); }
 double usace_unit_friction(const State& s, int j) { return s.side.row_unit_friction(j); }
 double lambda_unit_friction(const State& s, int j) { return s.results.lambda_unit_friction(j); }
-double clipped_unit_friction(const State& s, int j) {
-  return s.side.row_unit_friction_clipped(j);
-}
+double clipped_unit_friction(const State& s, int j) { return s.side.row_unit_friction_clipped(j); }
 double user_unit_friction(const State& s, int j) { return s.seg.seg_user_unit_friction(j); }
 
 const std::array<CapacityTableSources, method::COUNT> SOURCES{{
     {method::FHWA, "*  FED. HWY. METHOD  *", tip_method::FHWA, &MethodResults::fhwa_tip_capacity,
      &MethodResults::fhwa_plug_length, fhwa_unit_friction},
-    {method::USACE, "* ARMY CORPS METHOD  *", tip_method::USACE,
-     &MethodResults::usace_tip_capacity, &MethodResults::usace_plug_length, usace_unit_friction},
+    {method::USACE, "* ARMY CORPS METHOD  *", tip_method::USACE, &MethodResults::usace_tip_capacity,
+     &MethodResults::usace_plug_length, usace_unit_friction},
     {method::REVISED_LAMBDA, "*  LAMBDA 2 METHOD   *", tip_method::REVISED_LAMBDA,
      &MethodResults::row_tip_capacity, &MethodResults::plug_length, lambda_unit_friction},
     {method::API, "*  API RP-2A (2010)  *", tip_method::API, &MethodResults::row_tip_capacity,
@@ -104,9 +102,8 @@ bool table_has_plug_columns(int loading_type, double inside_diameter, int closed
 }
 
 void write_capacity_table_header(OutputUnit& unit, std::string_view title, int unit_system,
-                                 int loading_type, double batter_angle,
-                                 int elevation_output_option, double inside_diameter,
-                                 int closed_end, int plug_condition) {
+                                 int loading_type, double batter_angle, int elevation_output_option,
+                                 double inside_diameter, int closed_end, int plug_condition) {
   const bool english = unit_system == unit_system::ENGLISH;
   const std::string_view len = english ? HEAD_LENGTH_ENGLISH : HEAD_LENGTH_SI;
   const std::string_view force = english ? HEAD_FORCE_ENGLISH : HEAD_FORCE_SI;
@@ -195,11 +192,11 @@ void write_capacity_table(State& state, RunIo& io, const CapacityTableSources& s
   ReportTexts& texts = state.texts;
 
   write_capacity_table_header(io.report, src.title, run.unit_system, run.loading_type,
-                              pile.batter_angle, run.elevation_output_option,
-                              pile.inside_diameter, pile.closed_end, run.plug_condition);
+                              pile.batter_angle, run.elevation_output_option, pile.inside_diameter,
+                              pile.closed_end, run.plug_condition);
 
-  const bool plug = table_has_plug_columns(run.loading_type, pile.inside_diameter,
-                                           pile.closed_end, run.plug_condition);
+  const bool plug = table_has_plug_columns(run.loading_type, pile.inside_diameter, pile.closed_end,
+                                           run.plug_condition);
   const bool vertical = pile.batter_angle == 0.0;
   static const Layout plug_battered("(11X,F7.2,6X,F7.2,6X,F8.1,6X,F8.1,A1,3X,F9.1,3X,F9.2)");
   static const Layout plug_vertical("(11X,F7.2,6X,F8.1,6X,F8.1,A1,3X,F9.1,3X,F9.2)");
@@ -220,8 +217,9 @@ void write_capacity_table(State& state, RunIo& io, const CapacityTableSources& s
         write(io.report, plug_vertical,
               {grid.depth_position(j), side, tip(j), mark, total, plug_length(j)});
       } else {
-        write(io.report, plug_battered, {grid.row_depth(j), grid.depth_position(j), side, tip(j),
-                                         mark, total, plug_length(j)});
+        write(
+            io.report, plug_battered,
+            {grid.row_depth(j), grid.depth_position(j), side, tip(j), mark, total, plug_length(j)});
       }
     } else if (vertical) {
       write(io.report, plain_vertical, {grid.depth_position(j), side, tip(j), total});

@@ -21,9 +21,9 @@ using RowValues = Array1<double, MAX_ROWS>;
 // its column of method_cumulative_side (which follows the LRFD option) and the unit friction
 // of its plot rows is its column of method_unit_friction (kept by keep_method_results).
 struct CapacityTableSources {
-  int method = 0;                   // ANALYSIS_METHOD column
-  std::string_view title;           // the boxed title of the page head
-  int tip_code = 0;                 // TIP_METHOD column of plug_flag (0: none)
+  int method = 0;          // ANALYSIS_METHOD column
+  std::string_view title;  // the boxed title of the page head
+  int tip_code = 0;        // TIP_METHOD column of plug_flag (0: none)
   // The method's tip: before the LRFD bearing factor when its results are kept, after it
   // when its table is written.
   RowValues MethodResults::*tip = nullptr;
@@ -51,9 +51,8 @@ bool table_has_plug_columns(int loading_type, double inside_diameter, int closed
 // The page head of a design-method table: four empty records, the title boxed in asterisks
 // after 28 blanks, two empty records and three heading lines of 78 columns after 5 blanks.
 void write_capacity_table_header(OutputUnit& unit, std::string_view title, int unit_system,
-                                 int loading_type, double batter_angle,
-                                 int elevation_output_option, double inside_diameter,
-                                 int closed_end, int plug_condition);
+                                 int loading_type, double batter_angle, int elevation_output_option,
+                                 double inside_diameter, int closed_end, int plug_condition);
 
 // Keeps what the method's computation just produced, for its table and for the load-transfer
 // hand-over, before another method overwrites the shared working rows: the unit side friction
@@ -73,6 +72,5 @@ void write_method_capacity_table(State& state, RunIo& io, int method);
 // resistance into method_cumulative_side(., 5) and the end bearing into
 // user_units_end_bearing for every row.
 void write_general_method_table(State& state, RunIo& io);
-
 
 }  // namespace varno

@@ -19,8 +19,7 @@ void OutputUnit::open_file(const std::string& path) {
   if (!*file) {
     const int err = errno;
     throw FatalIoError(label() + ": cannot be opened for writing (" +
-                       (err != 0 ? std::string(std::strerror(err)) : std::string("unknown")) +
-                       ")");
+                       (err != 0 ? std::string(std::strerror(err)) : std::string("unknown")) + ")");
   }
   file_ = std::move(file);
   stream_ = file_.get();
@@ -64,7 +63,8 @@ void write(OutputUnit& unit, const Layout& layout, std::initializer_list<FieldVa
 }
 
 void write_list(OutputUnit& unit, std::initializer_list<std::int32_t> values) {
-  unit.write_record(format_list_directed(std::span<const std::int32_t>(values.begin(), values.size())));
+  unit.write_record(
+      format_list_directed(std::span<const std::int32_t>(values.begin(), values.size())));
 }
 
 LocalTime system_local_time() {

@@ -400,9 +400,8 @@ std::vector<std::string> format_records(const Layout& layout, std::span<const Fi
   Executor exec(values);
   exec.run_items(root.children);
   if (!exec.stopped() && exec.values_left()) {
-    const Node* reuse = root.reversion >= 0
-                            ? &root.children[static_cast<std::size_t>(root.reversion)]
-                            : &root;
+    const Node* reuse =
+        root.reversion >= 0 ? &root.children[static_cast<std::size_t>(root.reversion)] : &root;
     if (!has_value_fields(*reuse)) {
       throw InternalError("a write has more values than its layout can take");
     }

@@ -22,9 +22,9 @@ const Layout kPlotName("(5X,'Name of plot output file    : ',A,A)");
 
 const Layout kDateHead("(5X,73('-'),/,26X,'Time and Date of Analysis',/,5X,73('-'),/)");
 
-constexpr std::array<const char*, 12> kMonthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
 
 constexpr std::size_t kDriveLength = 3;
 constexpr std::size_t kDirectoryLength = 256;
@@ -115,7 +115,8 @@ void write_date_time_block(OutputUnit& unit, ReportTexts& texts, const LocalTime
   texts.seconds = now.seconds;
   write(unit, kDateHead);
   if (now.month < 1 || now.month > 12) return;
-  const std::string layout = std::string("(15X,'Date:  ") + kMonthNames[static_cast<std::size_t>(now.month - 1)] +
+  const std::string layout = std::string("(15X,'Date:  ") +
+                             kMonthNames[static_cast<std::size_t>(now.month - 1)] +
                              " ',I2.2,', ',I4,5X,'Time:  ',I2.2,':',I2.2,':',I2.2)";
   write(unit, Layout(layout),
         {std::int32_t{now.day}, std::int32_t{now.year}, std::int32_t{now.hour},

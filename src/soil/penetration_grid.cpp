@@ -32,8 +32,7 @@ int compute_row_count(const PileProperties& pile) {
 
 void check_printing_increment(const State& state, RunIo& io) {
   if (state.run.printing_increment >= 1) return;
-  stop_run(io, soil_detail::input_file_text(state) +
-                   ", INPUT RECORD 4: THE PRINTING INCREMENT " +
+  stop_run(io, soil_detail::input_file_text(state) + ", INPUT RECORD 4: THE PRINTING INCREMENT " +
                    integer_text(state.run.printing_increment) +
                    " IS LESS THAN 1.\nEVERY N-TH RESULT ROW IS PRINTED; N MUST BE AT LEAST 1."
                    "\nCOMPUTATION DOES NOT PROCEED.");
@@ -44,15 +43,14 @@ void check_penetration_grid(const State& state, RunIo& io) {
   const int rows = compute_row_count(state.pile);
   const std::string unit = length_unit(state);
   if (rows < 1) {
-    stop_run(io, "THE EMBEDDED PILE LENGTH " + fixed_text(state.pile.pile_length, 2) + " " +
-                     unit + " IS NEGATIVE: THE PILE DOES NOT REACH THE GROUND SURFACE.\n"
+    stop_run(io, "THE EMBEDDED PILE LENGTH " + fixed_text(state.pile.pile_length, 2) + " " + unit +
+                     " IS NEGATIVE: THE PILE DOES NOT REACH THE GROUND SURFACE.\n"
                      "COMPUTATION DOES NOT PROCEED.");
   }
   if (rows <= MAX_ROWS) return;
-  stop_run(io, "THE EMBEDDED PILE LENGTH OF " + fixed_text(state.pile.pile_length, 2) + " " +
-                   unit + " WITH A LENGTH INCREMENT OF " +
-                   fixed_text(state.pile.length_increment, 3) + " " + unit + "\nGIVES " +
-                   integer_text(rows) + " RESULT ROWS, MORE THAN THE " +
+  stop_run(io, "THE EMBEDDED PILE LENGTH OF " + fixed_text(state.pile.pile_length, 2) + " " + unit +
+                   " WITH A LENGTH INCREMENT OF " + fixed_text(state.pile.length_increment, 3) +
+                   " " + unit + "\nGIVES " + integer_text(rows) + " RESULT ROWS, MORE THAN THE " +
                    integer_text(MAX_ROWS) +
                    " THAT THE ANALYSIS HOLDS.\nPLEASE INCREASE THE LENGTH INCREMENT."
                    " COMPUTATION DOES NOT PROCEED.");
@@ -96,8 +94,7 @@ std::vector<double> compute_depth_or_elevation(std::span<const double> x, double
   return out;
 }
 
-std::vector<double> compute_pile_length_or_elevation(std::span<const double> x,
-                                                     double batter_angle,
+std::vector<double> compute_pile_length_or_elevation(std::span<const double> x, double batter_angle,
                                                      double reference_elevation,
                                                      int elevation_output_option) {
   if (elevation_output_option == position_output::ELEVATION) {
@@ -116,8 +113,7 @@ void compute_positions(State& state) {
   const RunOptions& run = state.run;
   const auto depth = compute_depth_or_elevation(x, pile.batter_angle, run.reference_elevation,
                                                 run.elevation_output_option);
-  const auto plot = compute_pile_length_or_elevation(x, pile.batter_angle,
-                                                     run.reference_elevation,
+  const auto plot = compute_pile_length_or_elevation(x, pile.batter_angle, run.reference_elevation,
                                                      run.elevation_output_option);
   for (int j = 1; j <= grid.row_count; ++j) {
     grid.depth_position(j) = depth[static_cast<std::size_t>(j - 1)];

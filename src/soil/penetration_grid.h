@@ -33,8 +33,7 @@ std::vector<double> compute_depth_or_elevation(std::span<const double> x, double
                                                int elevation_output_option);
 // Position written to the plot file: x(j) itself (length along the pile), or with the
 // elevation option the same elevation as above.
-std::vector<double> compute_pile_length_or_elevation(std::span<const double> x,
-                                                     double batter_angle,
+std::vector<double> compute_pile_length_or_elevation(std::span<const double> x, double batter_angle,
                                                      double reference_elevation,
                                                      int elevation_output_option);
 // depth_position and plot_position for rows 1..row_count from row_depth.

@@ -46,8 +46,8 @@ double diameter_in_length_units(const State& state) {
 
 [[noreturn]] void refuse_input(const State& state, RunIo& io, const std::string& where,
                                const std::string& what) {
-  stop_run(io, input_file_text(state) + ", " + where + ":\n" + what +
-                   "\nCOMPUTATION DOES NOT PROCEED.");
+  stop_run(
+      io, input_file_text(state) + ", " + where + ":\n" + what + "\nCOMPUTATION DOES NOT PROCEED.");
 }
 
 }  // namespace
@@ -111,14 +111,14 @@ void check_pile_geometry(State& state, RunIo& io) {
     const double tip_diameter =
         diameter - total * 2.0 * std::tan(pile.taper_angle * TAPER_RADIANS_PER_DEGREE);
     if (!(tip_diameter > 0.0)) {
-      const double shown = is_english(state) ? tip_diameter * INCHES_PER_FOOT
-                                             : tip_diameter * MM_PER_METRE;
+      const double shown =
+          is_english(state) ? tip_diameter * INCHES_PER_FOOT : tip_diameter * MM_PER_METRE;
       refuse_input(state, io, "INPUT RECORD 7",
                    "THE TAPER ANGLE " + fixed_text(pile.taper_angle, 3) +
                        " DEGREES NARROWS THE PILE DIAMETER OF " +
-                       fixed_text(pile.outside_diameter, 2) + " " + diameter_unit(state) +
-                       " TO " + fixed_text(shown, 2) + " " + diameter_unit(state) +
-                       " AT THE TIP\nOF THE " + fixed_text(total, 2) + " " + unit +
+                       fixed_text(pile.outside_diameter, 2) + " " + diameter_unit(state) + " TO " +
+                       fixed_text(shown, 2) + " " + diameter_unit(state) + " AT THE TIP\nOF THE " +
+                       fixed_text(total, 2) + " " + unit +
                        " PILE: THE DIAMETER MUST STAY POSITIVE OVER THE WHOLE PILE.");
     }
   }
@@ -216,10 +216,11 @@ void prepare_soil_column(State& state, RunIo& io) {
   if (n < rows - 1) {
     const std::string unit = length_unit(state);
     stop_run(io, "THE SOIL COLUMN OF " + integer_text(n) + " SEGMENTS ENDS AT A DEPTH OF " +
-                     fixed_text(static_cast<double>(n) * pile.vertical_increment, 2) + " " +
-                     unit + ",\nABOVE THE PILE TIP AT A DEPTH OF " +
-                     fixed_text(static_cast<double>(rows - 1) * pile.vertical_increment, 2) +
-                     " " + unit + "\nTHE SOIL PROFILE MUST REACH THE PILE TIP."
+                     fixed_text(static_cast<double>(n) * pile.vertical_increment, 2) + " " + unit +
+                     ",\nABOVE THE PILE TIP AT A DEPTH OF " +
+                     fixed_text(static_cast<double>(rows - 1) * pile.vertical_increment, 2) + " " +
+                     unit +
+                     "\nTHE SOIL PROFILE MUST REACH THE PILE TIP."
                      " COMPUTATION DOES NOT PROCEED.");
   }
 }
@@ -315,12 +316,12 @@ void compute_effective_stress_profile(State& state) {
 
   stress.top(1) = 0.0;
   for (int i = 1; i <= n; ++i) {
-    stress.bottom(i) =
-        stress.top(i) + weight_of(i, seg.seg_bottom_depth(i) - seg.seg_top_depth(i));
+    stress.bottom(i) = stress.top(i) + weight_of(i, seg.seg_bottom_depth(i) - seg.seg_top_depth(i));
     stress.top(i + 1) = stress.bottom(i);
 
-    const double stress_psi = english ? stress.bottom(i) * PSF_PER_KSF / SQUARE_INCHES_PER_SQUARE_FOOT
-                                      : stress.bottom(i) / KPA_PER_PSI;
+    const double stress_psi = english
+                                  ? stress.bottom(i) * PSF_PER_KSF / SQUARE_INCHES_PER_SQUARE_FOOT
+                                  : stress.bottom(i) / KPA_PER_PSI;
     // A missing friction angle is estimated from the blow count whatever the soil type; with
     // no blow count it stays as given.
     if (seg.seg_friction_angle(i) < TOL_1E_10 && seg.seg_strength_ratio_or_blow_count(i) > 0.0) {
@@ -329,8 +330,8 @@ void compute_effective_stress_profile(State& state) {
     }
     // Undrained strength from the cone resistance, su = qc / 15 (qc held in psf in English).
     if (seg.seg_undrained_strength(i) < TOL_1E_10) {
-      const double cone = english ? seg.seg_cone_resistance(i) / PSF_PER_KSF
-                                  : seg.seg_cone_resistance(i);
+      const double cone =
+          english ? seg.seg_cone_resistance(i) / PSF_PER_KSF : seg.seg_cone_resistance(i);
       seg.seg_undrained_strength(i) = cone / CONE_FACTOR_UNDRAINED;
     }
     // Critical depth by stress: the bottom of the first segment (from the second on) whose
@@ -343,9 +344,7 @@ void compute_effective_stress_profile(State& state) {
   if (n < 1) return;
 
   const double diameter = diameter_in_length_units(state);
-  auto is_clay = [&](int i) {
-    return !(seg.seg_soil_type(i) < 1.5 || seg.seg_soil_type(i) > 2.5);
-  };
+  auto is_clay = [&](int i) { return !(seg.seg_soil_type(i) < 1.5 || seg.seg_soil_type(i) > 2.5); };
   auto depth_by_density = [&](int i) {
     const double phi = seg.seg_friction_angle(i);
     if (phi < kMediumDenseAngle) return kLooseDiameters * diameter;

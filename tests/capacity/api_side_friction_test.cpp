@@ -1,11 +1,12 @@
 // API RP-2A (2010) side friction of a steel pipe: the clay and sand rules per segment, the
 // default maximum unit friction, and the side resistance along the pile in English and SI.
-#include <cmath>
-#include <memory>
+#include "capacity/api_side_friction.h"
 
 #include <gtest/gtest.h>
 
-#include "capacity/api_side_friction.h"
+#include <cmath>
+#include <memory>
+
 #include "common/codes.h"
 #include "common/constants.h"
 
@@ -20,8 +21,8 @@ constexpr double MM_PER_IN = 25.4;
 
 struct UniformSoil {
   double type;
-  double phi;        // degrees
-  double k;          // earth pressure coefficient
+  double phi;  // degrees
+  double k;    // earth pressure coefficient
   double cu_ksf;
   double gamma_kcf;  // effective unit weight, kcf (the stress builds by gamma per foot)
 };
@@ -144,11 +145,11 @@ TEST(ApiSideFriction, ClayAdhesionFactorAtItsBreakpoints) {
     double f;
   };
   const Case cases[]{
-      {1.0, 0.5},     // psi = 1: alpha = 0.5
-      {0.25, 0.25},   // psi = 0.25: alpha = 0.5 / 0.5 = 1.0
-      {16.0, 4.0},    // psi = 16: alpha = 0.5 / 2 = 0.25
-      {0.01, 0.01},   // psi = 0.01: 0.5 / 0.1 = 5, limited to 1
-      {0.0, 0.0},     // no strength: no friction
+      {1.0, 0.5},    // psi = 1: alpha = 0.5
+      {0.25, 0.25},  // psi = 0.25: alpha = 0.5 / 0.5 = 1.0
+      {16.0, 4.0},   // psi = 16: alpha = 0.5 / 2 = 0.25
+      {0.01, 0.01},  // psi = 0.01: 0.5 / 0.1 = 5, limited to 1
+      {0.0, 0.0},    // no strength: no friction
   };
   for (const auto& c : cases) {
     for (double type : {soil_type::CLAY, soil_type::SILT}) {  // silt takes the clay rule

@@ -1,9 +1,10 @@
 // The capacity charts against their published points, between the points and beyond the ends.
-#include <vector>
+#include "capacity/charts.h"
 
 #include <gtest/gtest.h>
 
-#include "capacity/charts.h"
+#include <vector>
+
 #include "common/constants.h"
 
 namespace varno {
@@ -41,9 +42,19 @@ TEST(ApiCharts, HeldAtTheEndsAndLinearBetween) {
 }
 
 TEST(UsaceNq, AtItsPointsAndBeyond) {
-  expect_points(lookup_usace_nq, {{0, 1.0f},   {5, 1.6f},  {10, 2.7f}, {15, 4.4f}, {20, 7.4f},
-                                  {30, 23.0f}, {32, 30.0f}, {36, 56.0f}, {38, 68.0f},
-                                  {39, 79.0f}, {40, 88.0f}, {45, 200.0f}, {50, 415.1f}});
+  expect_points(lookup_usace_nq, {{0, 1.0f},
+                                  {5, 1.6f},
+                                  {10, 2.7f},
+                                  {15, 4.4f},
+                                  {20, 7.4f},
+                                  {30, 23.0f},
+                                  {32, 30.0f},
+                                  {36, 56.0f},
+                                  {38, 68.0f},
+                                  {39, 79.0f},
+                                  {40, 88.0f},
+                                  {45, 200.0f},
+                                  {50, 415.1f}});
   EXPECT_DOUBLE_EQ(lookup_usace_nq(-3.0), 1.0);
   EXPECT_DOUBLE_EQ(lookup_usace_nq(55.0), sp(415.1f));
   // 31: 30 - (32 - 31)(30 - 23)/2 = 26.5
@@ -51,10 +62,19 @@ TEST(UsaceNq, AtItsPointsAndBeyond) {
 }
 
 TEST(NordlundNq, AtItsPointsAndBeyond) {
-  expect_points(lookup_nordlund_nq,
-                {{15, 4.8f},  {17.5, 6.2f}, {20, 8.2f},  {22.5, 12.0f}, {25, 15.0f},
-                 {27.5, 21.0f}, {30, 30.0f}, {32.5, 43.0f}, {35, 64.0f},  {37.5, 98.0f},
-                 {40, 160.0f}, {42.5, 265.0f}, {45, 475.0f}});
+  expect_points(lookup_nordlund_nq, {{15, 4.8f},
+                                     {17.5, 6.2f},
+                                     {20, 8.2f},
+                                     {22.5, 12.0f},
+                                     {25, 15.0f},
+                                     {27.5, 21.0f},
+                                     {30, 30.0f},
+                                     {32.5, 43.0f},
+                                     {35, 64.0f},
+                                     {37.5, 98.0f},
+                                     {40, 160.0f},
+                                     {42.5, 265.0f},
+                                     {45, 475.0f}});
   EXPECT_DOUBLE_EQ(lookup_nordlund_nq(10.0), sp(4.8f));
   EXPECT_DOUBLE_EQ(lookup_nordlund_nq(50.0), 475.0);
   // 36.25: 98 - (37.5 - 36.25)(98 - 64)/2.5 = 81
@@ -62,10 +82,18 @@ TEST(NordlundNq, AtItsPointsAndBeyond) {
 }
 
 TEST(NordlundLimitTipResistance, AtItsPointsAndBeyond) {
-  expect_points(lookup_nordlund_limit_tip_resistance,
-                {{30, 6.66f},   {31.25, 11.25f}, {32.5, 20.0f},   {33.75, 32.5f},
-                 {35, 53.8f},   {36.25, 81.3f},  {37.5, 117.5f},  {38.75, 159.5f},
-                 {40, 208.8f},  {41.25, 262.5f}, {42.5, 318.8f},  {43.75, 368.8f}});
+  expect_points(lookup_nordlund_limit_tip_resistance, {{30, 6.66f},
+                                                       {31.25, 11.25f},
+                                                       {32.5, 20.0f},
+                                                       {33.75, 32.5f},
+                                                       {35, 53.8f},
+                                                       {36.25, 81.3f},
+                                                       {37.5, 117.5f},
+                                                       {38.75, 159.5f},
+                                                       {40, 208.8f},
+                                                       {41.25, 262.5f},
+                                                       {42.5, 318.8f},
+                                                       {43.75, 368.8f}});
   EXPECT_DOUBLE_EQ(lookup_nordlund_limit_tip_resistance(29.0), sp(6.66f));
   EXPECT_DOUBLE_EQ(lookup_nordlund_limit_tip_resistance(45.0), sp(368.8f));
   // 31.875 halfway between 11.25 and 20: 15.625
@@ -78,8 +106,8 @@ TEST(NordlundAlphaT, EachCurveAtItsPoints) {
                                0.68f,  0.7f,   0.715f, 0.75f, 0.78f,  0.8f};
   const std::vector<float> r30{0.256f, 0.267f, 0.319f, 0.389f, 0.4f,  0.52f, 0.605f,
                                0.67f,  0.7f,   0.715f, 0.75f,  0.78f, 0.8f};
-  const std::vector<float> r45{0.177f, 0.19f,  0.242f, 0.318f, 0.4f,  0.49f, 0.578f,
-                               0.66f,  0.7f,   0.715f, 0.75f,  0.78f, 0.8f};
+  const std::vector<float> r45{0.177f, 0.19f, 0.242f, 0.318f, 0.4f,  0.49f, 0.578f,
+                               0.66f,  0.7f,  0.715f, 0.75f,  0.78f, 0.8f};
   for (std::size_t k = 0; k < phi.size(); ++k) {
     EXPECT_DOUBLE_EQ(lookup_nordlund_alpha_t(phi[k], 20.0), sp(r20[k])) << phi[k];
     EXPECT_DOUBLE_EQ(lookup_nordlund_alpha_t(phi[k], 30.0), sp(r30[k])) << phi[k];
@@ -113,17 +141,13 @@ TEST(ApiDefaultMaxUnitFriction, EnglishAndSiLadders) {
   };
   // Within a band: base + (phi - phi_low) * rise / 5.
   const std::vector<Case> cases{
-      {18.0, 1.0, 47.8},    // held below 20
-      {20.0, 1.0, 47.8},
-      {22.5, 1.2, 57.4},    // 1.0 + 2.5*0.4/5 ; 47.8 + 2.5*19.2/5
-      {25.0, 1.4, 67.0},    // 1.0 + 0.4 ; 47.8 + 19.2
-      {27.5, 1.55, 75.05},  // 1.4 + 2.5*0.3/5 ; 67.0 + 2.5*16.1/5
-      {30.0, 1.7, 83.1},
-      {32.5, 1.85, 89.3},   // 1.7 + 0.15 ; 83.1 + 2.5*12.4/5
-      {35.0, 2.0, 95.5},
-      {37.5, 2.2, 105.15},  // 2.0 + 2.5*0.4/5 ; 95.5 + 2.5*19.3/5
-      {40.0, 2.4, 114.8},
-      {45.0, 2.4, 114.8},   // held above 40
+      {18.0, 1.0, 47.8},                         // held below 20
+      {20.0, 1.0, 47.8},   {22.5, 1.2, 57.4},    // 1.0 + 2.5*0.4/5 ; 47.8 + 2.5*19.2/5
+      {25.0, 1.4, 67.0},                         // 1.0 + 0.4 ; 47.8 + 19.2
+      {27.5, 1.55, 75.05},                       // 1.4 + 2.5*0.3/5 ; 67.0 + 2.5*16.1/5
+      {30.0, 1.7, 83.1},   {32.5, 1.85, 89.3},   // 1.7 + 0.15 ; 83.1 + 2.5*12.4/5
+      {35.0, 2.0, 95.5},   {37.5, 2.2, 105.15},  // 2.0 + 2.5*0.4/5 ; 95.5 + 2.5*19.3/5
+      {40.0, 2.4, 114.8},  {45.0, 2.4, 114.8},   // held above 40
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(lookup_api_default_max_unit_friction(c.phi, false), c.ksf, 1e-6) << c.phi;

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "capacity/tip_capacity.h"
 #include "capacity/tip_test_column.h"
@@ -211,8 +211,7 @@ TEST(PlugSelection, IcpPluggedTipNeverBelowAnnulus) {
       EXPECT_NEAR(s->tip.point_plugged_tip.point(p), point, 1e-12) << p;
     }
     for (int j = 1; j <= 5; ++j) {
-      EXPECT_NEAR(s->tip.row_plugged_tip(j), code == tip_method::ICP ? 20.0 * K4 : 4.0 * K4,
-                  1e-12)
+      EXPECT_NEAR(s->tip.row_plugged_tip(j), code == tip_method::ICP ? 20.0 * K4 : 4.0 * K4, 1e-12)
           << j;
     }
   }
@@ -260,11 +259,11 @@ TEST_P(SelfWeight, TensionTipIsTheSelfWeight) {
   }
 }
 
-constexpr double T_STEEL = 0.49000000953674316;  // 0.49 kcf in single precision
-constexpr double T_TIMBER = 0.05000000074505806;  // 0.05 kcf
-constexpr double GW_ENGLISH = 0.06239999830722809;  // 0.0624 kcf
+constexpr double T_STEEL = 0.49000000953674316;       // 0.49 kcf in single precision
+constexpr double T_TIMBER = 0.05000000074505806;      // 0.05 kcf
+constexpr double GW_ENGLISH = 0.06239999830722809;    // 0.0624 kcf
 constexpr double T_CONCRETE_SI = 23.563051223754883;  // kN/m3
-constexpr double GW_SI = 9.800000190734863;            // kN/m3
+constexpr double GW_SI = 9.800000190734863;           // kN/m3
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelfWeight,
@@ -280,8 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
                        pile_end::OPEN, 24.0, 12.0, 0.0, 2.0, 0.0, 2.0,
                        [](double r) {
                          const double o = 3.0 * K4;
-                         return r <= 2.0 ? T_STEEL * o * r
-                                         : T_STEEL * o * 2.0 + (T_STEEL - GW_ENGLISH) * o * (r - 2.0);
+                         return r <= 2.0
+                                    ? T_STEEL * o * r
+                                    : T_STEEL * o * 2.0 + (T_STEEL - GW_ENGLISH) * o * (r - 2.0);
                        }},
         // Closed steel pipe with its section area given, 50 in2 = 50/144 ft2: the closed
         // section is buoyed over its full area ai = k 24^2/144 = 4k below the water table at
@@ -294,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          : T_STEEL * o * r - GW_ENGLISH * 4.0 * K4 * (r - 2.0);
                        }},
         // Solid timber 12 in, dry: o = k x 144/144 = k, weight 0.05 x k x R: R = 2 -> 0.07854.
-        SelfWeightCase{"timber_dry", unit_system::ENGLISH, pile_type::TIMBER, pile_end::OPEN,
-                       12.0, 0.0, 0.0, WATER_TABLE_NONE, 0.0, WATER_TABLE_NONE,
+        SelfWeightCase{"timber_dry", unit_system::ENGLISH, pile_type::TIMBER, pile_end::OPEN, 12.0,
+                       0.0, 0.0, WATER_TABLE_NONE, 0.0, WATER_TABLE_NONE,
                        [](double r) { return T_TIMBER * K4 * r; }},
         // Solid precast concrete 600 mm in SI, water table given at 0.5 m: it acts at 0.1 m.
         // o = k x 0.36 m2; R = 0 -> 0; R > 0.1: 23.563 x o x 0.1 + (23.563 - 9.8) x o x (R - 0.1):
@@ -308,7 +308,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          : T_CONCRETE_SI * o * 0.1 +
                                                (T_CONCRETE_SI - GW_SI) * o * (r - 0.1);
                        }}),
-    [](const ::testing::TestParamInfo<SelfWeightCase>& param_info) { return param_info.param.name; });
+    [](const ::testing::TestParamInfo<SelfWeightCase>& param_info) {
+      return param_info.param.name;
+    });
 
 // In tension the plugged tip is replaced by the self weight, so the plug friction still to be
 // supplied is reckoned against the self weight; on a row whose end-section plug friction does

@@ -1,12 +1,13 @@
 // The common accumulation of side resistance along the pile: unit friction carried from the
 // segments to the rows, the zero-friction length, the tension factor, the three increment
 // rules, the LRFD factor and the method column.
-#include <memory>
-#include <vector>
+#include "capacity/side_resistance.h"
 
 #include <gtest/gtest.h>
 
-#include "capacity/side_resistance.h"
+#include <memory>
+#include <vector>
+
 #include "common/codes.h"
 #include "common/constants.h"
 
@@ -77,14 +78,14 @@ TEST(UnitFrictionAtDepth, LinearWithinSegmentsBoundaryTakesTheSegmentAbove) {
     double f;
   };
   const std::vector<Case> cases{
-      {0.0, 1.0},        // top of segment 1
-      {0.5, 1.25},       // 1.0 + 0.5 * 0.5
-      {1.0, 1.5},        // boundary: bottom of segment 1, not top of segment 2
+      {0.0, 1.0},                // top of segment 1
+      {0.5, 1.25},               // 1.0 + 0.5 * 0.5
+      {1.0, 1.5},                // boundary: bottom of segment 1, not top of segment 2
       {1.0 + 5e-7, 1.50000025},  // within 1e-6 of the boundary: still segment 1, 1 + 0.5 x
-      {1.5, 2.25},       // 2.0 + 0.5 * 0.5
+      {1.5, 2.25},               // 2.0 + 0.5 * 0.5
       {2.0, 2.5},
-      {3.0, 3.5},        // bottom of the last segment
-      {4.0, 3.5},        // below the soil column: the last segment's bottom value holds
+      {3.0, 3.5},  // bottom of the last segment
+      {4.0, 3.5},  // below the soil column: the last segment's bottom value holds
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(unit_friction_at_depth(seg, pairs, c.x, 0.0), c.f, 1e-12) << c.x;
@@ -224,8 +225,7 @@ TEST(AccumulateSideResistance, LrfdFactorOfTheRowSegmentAndTheMethodColumnByOpti
     accumulate_side_resistance(*s, s->side.segment_friction, CONE_SIDE_VARIANT, method::UWA);
     for (int j = 1; j <= 3; ++j) {
       const auto k = static_cast<std::size_t>(j - 1);
-      EXPECT_NEAR(s->results.method_cumulative_side(j, method::UWA), c.method_column[k] * C12,
-                  1e-9)
+      EXPECT_NEAR(s->results.method_cumulative_side(j, method::UWA), c.method_column[k] * C12, 1e-9)
           << c.option << " row " << j;
     }
     // The working rows end as the factored values whatever the option.

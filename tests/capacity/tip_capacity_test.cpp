@@ -1,10 +1,11 @@
+#include "capacity/tip_capacity.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "capacity/tip_capacity.h"
 #include "capacity/tip_test_column.h"
 
 namespace varno {
@@ -76,8 +77,8 @@ TEST(TipCapacity, ConeBasedAnnulusTakesTheSegmentBelow) {
       const double area = si ? 0.27 * K4 : 3.0 * K4;
       const double c1 = si ? 1000.0 : 20.0;
       const double c2 = si ? 2000.0 : 40.0;
-      const double c3 = si ? 2.799999952316284 * 100.0 * 10.0
-                           : 2.799999952316284 * 2.11680006980896 * 10.0;
+      const double c3 =
+          si ? 2.799999952316284 * 100.0 * 10.0 : 2.799999952316284 * 2.11680006980896 * 10.0;
       const double expected[] = {c1, c2, c2, c3, c3, c3};
       for (int p = 1; p <= 6; ++p) {
         EXPECT_NEAR(s->tip.point_annulus_tip.point(p),

@@ -1,9 +1,10 @@
-#include <memory>
-#include <vector>
+#include "capacity/tip_depth_profile.h"
 
 #include <gtest/gtest.h>
 
-#include "capacity/tip_depth_profile.h"
+#include <memory>
+#include <vector>
+
 #include "capacity/tip_test_column.h"
 
 namespace varno {
@@ -18,7 +19,8 @@ TEST(TipDepthProfile, SearchStaysWithinTheColumn) {
   const std::vector<double> v{1, 3, 3, 5};
   const auto point = [&v](int p) { return v.at(static_cast<std::size_t>(p - 1)); };
   const auto integral = [&v](int i) {
-    return (v.at(static_cast<std::size_t>(2 * i - 2)) + v.at(static_cast<std::size_t>(2 * i - 1))) / 2.0;
+    return (v.at(static_cast<std::size_t>(2 * i - 2)) + v.at(static_cast<std::size_t>(2 * i - 1))) /
+           2.0;
   };
   EXPECT_DOUBLE_EQ(tip_profile::value_at_depth(s->seg, point, 0.5), 2.0);
   EXPECT_DOUBLE_EQ(tip_profile::value_at_depth(s->seg, point, 1.0), 3.0);

@@ -1,10 +1,11 @@
 // Unit end bearing at the segment points for every tip code, and the CPT profile look-up.
-#include <cmath>
-#include <memory>
+#include "capacity/unit_end_bearing.h"
 
 #include <gtest/gtest.h>
 
-#include "capacity/unit_end_bearing.h"
+#include <cmath>
+#include <memory>
+
 #include "common/codes.h"
 #include "common/constants.h"
 
@@ -74,15 +75,15 @@ TEST(UnitEndBearing, CohesiveConeRuleOfIcpFugroUwa) {
     double q;
   };
   const Case cases[]{
-      {"closed drained", 0, 0.0, 0, 1, 130.0},     // 1.3 qc
-      {"closed undrained", 0, 0.0, 0, 0, 80.0},    // 0.8 qc
-      {"closed unplugged", 0, 0.0, 2, 1, 130.0},   // a closed end with any plug but 1
-      {"plugged drained", 0, 23.0, 1, 1, 65.0},    // 0.65 qc, closed or open
-      {"plugged undrained", 0, 0.0, 1, 0, 40.0},   // 0.4 qc
-      {"open unplugged drained", 0, 23.0, 2, 1, 160.0},  // 1.6 qc
+      {"closed drained", 0, 0.0, 0, 1, 130.0},             // 1.3 qc
+      {"closed undrained", 0, 0.0, 0, 0, 80.0},            // 0.8 qc
+      {"closed unplugged", 0, 0.0, 2, 1, 130.0},           // a closed end with any plug but 1
+      {"plugged drained", 0, 23.0, 1, 1, 65.0},            // 0.65 qc, closed or open
+      {"plugged undrained", 0, 0.0, 1, 0, 40.0},           // 0.4 qc
+      {"open unplugged drained", 0, 23.0, 2, 1, 160.0},    // 1.6 qc
       {"open unplugged undrained", 0, 23.0, 2, 0, 100.0},  // qc
-      {"open computed plug", 0, 23.0, 0, 1, 18.0},  // 9 cu stays
-      {"other drainage code", 0, 0.0, 0, 5, 18.0},  // 9 cu stays
+      {"open computed plug", 0, 23.0, 0, 1, 18.0},         // 9 cu stays
+      {"other drainage code", 0, 0.0, 0, 5, 18.0},         // 9 cu stays
       // A pile declared closed-ended is closed whatever its end section's inside diameter.
       {"declared closed", 1, 23.0, 0, 1, 130.0},
       {"declared closed undrained", 1, 23.0, 2, 0, 80.0},
@@ -314,11 +315,10 @@ TEST(UnitEndBearing, IcpSandByDiameterAndEnd) {
     double ratio;
   };
   const Case cases[]{
-      {36.0, 0, 0.0, 0, 0.3},        {36.0, 0, 34.0, 0, 0.15},
-      {30.0, 0, 0.0, 0, 0.3371738},  {30.0, 0, 28.0, 0, 0.1685869},
-      {30.0, 0, 28.0, 2, 1.0},       // open and unplugged: q = qc
-      {30.0, 1, 28.0, 0, 0.3371738}, // declared closed
-      {30.0, 1, 28.0, 2, 0.3371738}, // declared closed: the unplugged rule is for open ends
+      {36.0, 0, 0.0, 0, 0.3},        {36.0, 0, 34.0, 0, 0.15}, {30.0, 0, 0.0, 0, 0.3371738},
+      {30.0, 0, 28.0, 0, 0.1685869}, {30.0, 0, 28.0, 2, 1.0},  // open and unplugged: q = qc
+      {30.0, 1, 28.0, 0, 0.3371738},                           // declared closed
+      {30.0, 1, 28.0, 2, 0.3371738},  // declared closed: the unplugged rule is for open ends
   };
   for (const auto& c : cases) {
     auto s = column(tip_method::ICP, soil_type::SAND);
@@ -518,12 +518,12 @@ TEST(InterpolateCptProfile, LinearBetweenPointsHeldAtTheEnds) {
   cpt.cpt_cone_resistance(2) = 30.0;
   cpt.cpt_depth(3) = 4.0;
   cpt.cpt_cone_resistance(3) = 20.0;
-  EXPECT_EQ(interpolate_cpt_profile(cpt, 0.0), 10.0);   // above the first point
+  EXPECT_EQ(interpolate_cpt_profile(cpt, 0.0), 10.0);  // above the first point
   EXPECT_EQ(interpolate_cpt_profile(cpt, 1.0), 10.0);
-  EXPECT_EQ(interpolate_cpt_profile(cpt, 2.0), 20.0);   // 30 - (3 - 2)(30 - 10)/2
+  EXPECT_EQ(interpolate_cpt_profile(cpt, 2.0), 20.0);  // 30 - (3 - 2)(30 - 10)/2
   EXPECT_EQ(interpolate_cpt_profile(cpt, 3.0), 30.0);
-  EXPECT_EQ(interpolate_cpt_profile(cpt, 3.5), 25.0);   // 20 - (4 - 3.5)(20 - 30)/1
-  EXPECT_EQ(interpolate_cpt_profile(cpt, 9.0), 20.0);   // below the last point
+  EXPECT_EQ(interpolate_cpt_profile(cpt, 3.5), 25.0);  // 20 - (4 - 3.5)(20 - 30)/1
+  EXPECT_EQ(interpolate_cpt_profile(cpt, 9.0), 20.0);  // below the last point
   // Points beyond the count are not read.
   cpt.cpt_point_count = 2;
   EXPECT_EQ(interpolate_cpt_profile(cpt, 9.0), 30.0);

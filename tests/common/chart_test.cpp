@@ -1,8 +1,8 @@
-#include <array>
+#include "common/chart.h"
 
 #include <gtest/gtest.h>
 
-#include "common/chart.h"
+#include <array>
 
 namespace varno {
 namespace {
@@ -13,9 +13,9 @@ TEST(InterpolateChart, LinearBetweenPointsAndHeldAtTheEnds) {
   const ChartCurve curve{x, y};
   EXPECT_DOUBLE_EQ(interpolate_chart(curve, -5.0), 1.0);
   EXPECT_DOUBLE_EQ(interpolate_chart(curve, 0.0), 1.0);
-  EXPECT_DOUBLE_EQ(interpolate_chart(curve, 5.0), 2.0);    // 3 - (10-5)(3-1)/10
+  EXPECT_DOUBLE_EQ(interpolate_chart(curve, 5.0), 2.0);  // 3 - (10-5)(3-1)/10
   EXPECT_DOUBLE_EQ(interpolate_chart(curve, 10.0), 3.0);
-  EXPECT_DOUBLE_EQ(interpolate_chart(curve, 15.0), 2.5);   // 2 - (20-15)(2-3)/10
+  EXPECT_DOUBLE_EQ(interpolate_chart(curve, 15.0), 2.5);  // 2 - (20-15)(2-3)/10
   EXPECT_DOUBLE_EQ(interpolate_chart(curve, 99.0), 2.0);
 }
 

@@ -1,11 +1,12 @@
+#include "driver/control_file.h"
+
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "common/errors.h"
-#include "driver/control_file.h"
 #include "report/report_head.h"
 
 namespace varno {

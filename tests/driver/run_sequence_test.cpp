@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "driver/engine_call.h"
 #include "input/input_file_builder.h"
@@ -15,20 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> records(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      out.push_back(text.substr(start) + "<no CR LF>");
-      break;
-    }
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
+std::vector<std::string> records(const std::string& text) { return testing::split_records(text); }
 
 // One call of the engine in a directory of its own, with a fixed clock and captured console.
 struct EngineRun {
@@ -40,9 +27,8 @@ struct EngineRun {
   int result = -1;
 
   void write_names(const std::string& input = "pile.dat", const std::string& cpt = "pile.cpt") {
-    testing::write_file(dir / "names.dat",
-                        "1.0\r\nh\r\nh\r\nh\r\n" + input + "\r\npile.out\r\npile.plt\r\n" + cpt +
-                            "\r\n");
+    testing::write_file(dir / "names.dat", "1.0\r\nh\r\nh\r\nh\r\n" + input +
+                                               "\r\npile.out\r\npile.plt\r\n" + cpt + "\r\n");
   }
   void write_input(const testing::InputFileBuilder& b) {
     testing::write_file(dir / "pile.dat", b.text("\r\n"));
@@ -170,7 +156,8 @@ TEST(RunSequence, AFatalInputErrorIsReportedAndKeepsWhatTheReportAlreadyHeld) {
   EXPECT_EQ(report.find("     " + std::string(73, '=')), 0u);
   EXPECT_NE(report.find("Time and Date of Analysis"), std::string::npos);
   // The message names the unit, the file, the line and the record.
-  const std::string where = "unit 7 (input data file 'pile.dat'), line 11, soil point 1, second record";
+  const std::string where =
+      "unit 7 (input data file 'pile.dat'), line 11, soil point 1, second record";
   EXPECT_NE(report.find(where), std::string::npos) << report;
   EXPECT_NE(run.errors.str().find(where), std::string::npos) << run.errors.str();
   EXPECT_NE(report.find("'abc' is not a number"), std::string::npos) << report;
@@ -206,8 +193,9 @@ TEST(RunSequence, ALoadTransferMethodThatWasNotComputedIsReported) {
   const std::string report = run.report();
   // The API table is still written; then the message.
   EXPECT_NE(report.find("*  API RP-2A (2010)  *"), std::string::npos);
-  EXPECT_NE(report.find("THE METHOD FOR UNIT LOAD TRANSFERS (6) WAS NOT COMPUTED IN THIS ANALYSIS;"),
-            std::string::npos)
+  EXPECT_NE(
+      report.find("THE METHOD FOR UNIT LOAD TRANSFERS (6) WAS NOT COMPUTED IN THIS ANALYSIS;"),
+      std::string::npos)
       << report;
   EXPECT_EQ(run.state->results.method_computed(method::NGI), 0);
 }
@@ -227,8 +215,10 @@ TEST(RunSequence, TheHandOverTakesTheChosenMethodEvenWithoutItsTable) {
   EXPECT_EQ(s.results.method_computed(method::API), 1);
   // The tip handed over is the tip before the bearing factor: twice the factored one.
   EXPECT_GT(s.results.unfactored_tip_capacity(m, method::API), 0.0);
-  EXPECT_DOUBLE_EQ(s.results.row_tip_capacity(m), s.results.unfactored_tip_capacity(m, method::API));
-  EXPECT_DOUBLE_EQ(s.side.row_unit_friction_clipped(m), s.results.method_unit_friction(m, method::API));
+  EXPECT_DOUBLE_EQ(s.results.row_tip_capacity(m),
+                   s.results.unfactored_tip_capacity(m, method::API));
+  EXPECT_DOUBLE_EQ(s.side.row_unit_friction_clipped(m),
+                   s.results.method_unit_friction(m, method::API));
   // Only the header: no table, no block.
   EXPECT_EQ(records(run.plot()).size(), 1u);
 }
@@ -254,10 +244,10 @@ namespace {
 TEST(RunSequence, AClosedPipeInClayGivesTheHandWorkedCapacity) {
   EngineRun run;
   testing::InputFileBuilder input;
-  input.units_and_counts = "1 10 2 1";  // closed end, every 10th row
+  input.units_and_counts = "1 10 2 1";            // closed end, every 10th row
   input.pile_line = "0 0 24 0 29000 25 5 0 0 0";  // ten numbers: no tip averaging
-  input.soil = {"0 2 0 100 0 0", "0 0 0 0 1 20 0 0 0 1 1 0 0 0",
-                "100 2 0 100 0 0", "0 0 2500 0 1 20 0 0 0 1 1 0 0 0"};
+  input.soil = {"0 2 0 100 0 0", "0 0 0 0 1 20 0 0 0 1 1 0 0 0", "100 2 0 100 0 0",
+                "0 0 2500 0 1 20 0 0 0 1 1 0 0 0"};
   run.write_input(input);
   ASSERT_EQ(run.run(), 0) << run.errors.str();
   const auto report = records(run.report());

@@ -1,12 +1,13 @@
+#include "host_program.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "host_program.h"
 #include "support/test_support.h"
 
 namespace varno {
@@ -35,10 +36,9 @@ TEST(HostProgram, RunsTheShippedExampleEndToEnd) {
     fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / name, dir / name);
   }
   testing::write_file(dir / "names.dat", "the user's own control file\n");
-  const std::string command = std::string(VARNO_BINARY_DIR) + "/varno " +
-                              (dir / "pipe_pile_english.dat").string() + " " +
-                              (dir / "pipe_pile_english.cpt").string() + " > " +
-                              (dir / "console.txt").string() + " 2>&1";
+  const std::string command =
+      std::string(VARNO_BINARY_DIR) + "/varno " + (dir / "pipe_pile_english.dat").string() + " " +
+      (dir / "pipe_pile_english.cpt").string() + " > " + (dir / "console.txt").string() + " 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << testing::read_file(dir / "console.txt");
   const std::string report = testing::read_file(dir / "pipe_pile_english.out");
   EXPECT_NE(report.find("Name of input data file     : pipe_pile_english.datd\r\n"),
@@ -89,7 +89,8 @@ TEST(HostProgram, NamesDirRunsTheControlFileThatAFrontEndLeft) {
   testing::TempDir dir;
   fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / "pipe_pile_si.dat", dir / "si.dat");
   fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / "pipe_pile_si.cpt", dir / "si.cpt");
-  testing::write_file(dir / "names.dat", "2.0\r\na\r\nb\r\nc\r\nsi.dat\r\nsi.out\r\nsi.plt\r\nsi.cpt\r\n");
+  testing::write_file(dir / "names.dat",
+                      "2.0\r\na\r\nb\r\nc\r\nsi.dat\r\nsi.out\r\nsi.plt\r\nsi.cpt\r\n");
   std::string out;
   std::string err;
   EXPECT_EQ(run_host({"--names-dir", dir.path().string()}, out, err), 0) << err;

@@ -40,9 +40,9 @@ std::string first_lines(int count) {
 std::string four_points(const std::function<void(InputFileBuilder&)>& change) {
   return with([&](InputFileBuilder& b) {
     b.units_and_counts = "1 1 4 0";
-    b.soil = {"0 2 0 110 0 0",  "0 0 500 500 1 20 0 0 0 1 1 0 0 0",
-              "50 2 0 110 0 0", "0 0 900 900 1 20 0 0 0 1 1 0 0 0",
-              "50 2 0 110 0 0", "0 0 900 900 1 20 0 0 0 1 1 0 0 0",
+    b.soil = {"0 2 0 110 0 0",   "0 0 500 500 1 20 0 0 0 1 1 0 0 0",
+              "50 2 0 110 0 0",  "0 0 900 900 1 20 0 0 0 1 1 0 0 0",
+              "50 2 0 110 0 0",  "0 0 900 900 1 20 0 0 0 1 1 0 0 0",
               "100 2 0 110 0 0", "0 0 1500 1500 1 20 0 0 0 1 1 0 0 0"};
     change(b);
   });
@@ -74,8 +74,7 @@ const BadInput kBadInputs[] = {
     {"unknown unit system", [] { return with([](auto& b) { b.units_and_counts = "3 1 2 0"; }); },
      UNIT7 "line 4, record 4 (units and counts): item 'unit_system': 3 is not a unit system "
            "(1 English, 2 SI)"},
-    {"printing increment 0",
-     [] { return with([](auto& b) { b.units_and_counts = "1 0 2 0"; }); },
+    {"printing increment 0", [] { return with([](auto& b) { b.units_and_counts = "1 0 2 0"; }); },
      UNIT7 "line 4, record 4 (units and counts): item 'printing_increment': 0 is below 1; every "
            "n-th result row is printed, n at least 1"},
     {"82 profile points", [] { return with([](auto& b) { b.units_and_counts = "1 1 82 0"; }); },
@@ -109,8 +108,7 @@ const BadInput kBadInputs[] = {
      [] { return with([](auto& b) { b.pile_line = "0 0 24 23 29000 70 5 1e20"; }); },
      UNIT7 "line 5, record 5 (pile record line): number 8 of the line (elevation_output_option) "
            "is outside the range of an integer option"},
-    {"length increment 0",
-     [] { return with([](auto& b) { b.pile_options = "0 0 1 0 4 0 0"; }); },
+    {"length increment 0", [] { return with([](auto& b) { b.pile_options = "0 0 1 0 4 0 0"; }); },
      UNIT7 "line 7, record 7 (increments, pile type and method options): item "
            "'length_increment': the computation increment along the pile must be greater than 0"},
     {"negative length increment",
@@ -124,13 +122,10 @@ const BadInput kBadInputs[] = {
      UNIT7 "line 9, record 9 (soil depth and section area): item 'deepest_soil_depth': '1e999' "
            "is outside the range of numbers that can be held"},
     {"letters in a soil record",
-     [] {
-       return four_points([](auto& b) { b.soil[5] = "0 abc 900 900 1 20 0 0 0 1 1 0 0 0"; });
-     },
+     [] { return four_points([](auto& b) { b.soil[5] = "0 abc 900 900 1 20 0 0 0 1 1 0 0 0"; }); },
      UNIT7 "line 15, soil point 3, second record: item 'max_unit_bearing': 'abc' is not a "
            "number"},
-    {"soil record cut short by the file's end",
-     [] { return first_lines(12); },
+    {"soil record cut short by the file's end", [] { return first_lines(12); },
      UNIT7 "end of file after line 12, soil point 2, second record: the file ends before item "
            "'max_unit_friction' is read"},
     {"empty value in a soil record",
@@ -141,8 +136,7 @@ const BadInput kBadInputs[] = {
     {"slash in a soil record", [] { return with([](auto& b) { b.soil[0] = "0 2 0 110 /"; }); },
      UNIT7 "line 10, soil point 1, first record: item 'friction_angle': a slash ends "
            "the record before this item is read; every item must be written out"},
-    {"101 verification depths",
-     [] { return with([](auto& b) { b.verification = "1\n101"; }); },
+    {"101 verification depths", [] { return with([](auto& b) { b.verification = "1\n101"; }); },
      UNIT7 "line 15, record 10a (verification depth count): item 'verification_depth_count': "
            "101 exceeds the capacity of 100 verification depths"},
     {"letters in a verification depth",

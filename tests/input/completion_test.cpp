@@ -1,9 +1,10 @@
-#include <memory>
+#include "input/completion.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "common/records.h"
-#include "input/completion.h"
 
 namespace varno {
 namespace {
@@ -39,18 +40,18 @@ TEST_P(CrossSectionArea, ComputedFromTheGeometryWithAreaOptionZero) {
 // 0.7854 held in single precision is 0.7853999733924866.
 INSTANTIATE_TEST_SUITE_P(
     Cases, CrossSectionArea,
-    ::testing::Values(
-        AreaCase{1, 1, 0.0, 24.0, 23.0, 0.0, 36.91379874944687,
-                 "steel pipe 24 x 23 in: 0.7853999733924866 * (576 - 529) in2"},
-        AreaCase{2, 1, 0.0, 610.0, 590.0, 0.0, 0.018849599361419678,
-                 "SI pipe 610 x 590 mm: 0.7853999733924866 * 24000 mm2 / 1000 / 1000"},
-        AreaCase{1, 6, 0.0, 14.0, 0.0, 15.5, 15.5, "H-pile: the tip area as read"},
-        AreaCase{1, 3, 48.0, 15.279, 0.0, 144.0, 144.0,
-                 "noncircular precast: the tip area as read, not divided by 144"},
-        AreaCase{1, 3, 0.0, 18.0, 10.0, 0.0, 175.92959403991699,
-                 "round hollow precast: 0.7853999733924866 * (324 - 100)"},
-        AreaCase{1, 2, 0.0, 12.0, 0.0, 0.0, 113.09759616851807,
-                 "timber: full section 0.7853999733924866 * 144"}));
+    ::testing::Values(AreaCase{1, 1, 0.0, 24.0, 23.0, 0.0, 36.91379874944687,
+                               "steel pipe 24 x 23 in: 0.7853999733924866 * (576 - 529) in2"},
+                      AreaCase{
+                          2, 1, 0.0, 610.0, 590.0, 0.0, 0.018849599361419678,
+                          "SI pipe 610 x 590 mm: 0.7853999733924866 * 24000 mm2 / 1000 / 1000"},
+                      AreaCase{1, 6, 0.0, 14.0, 0.0, 15.5, 15.5, "H-pile: the tip area as read"},
+                      AreaCase{1, 3, 48.0, 15.279, 0.0, 144.0, 144.0,
+                               "noncircular precast: the tip area as read, not divided by 144"},
+                      AreaCase{1, 3, 0.0, 18.0, 10.0, 0.0, 175.92959403991699,
+                               "round hollow precast: 0.7853999733924866 * (324 - 100)"},
+                      AreaCase{1, 2, 0.0, 12.0, 0.0, 0.0, 113.09759616851807,
+                               "timber: full section 0.7853999733924866 * 144"}));
 
 TEST(CrossSectionArea, KeptForEveryOtherAreaOption) {
   for (const int option : {1, 2, 3}) {

@@ -69,9 +69,9 @@ TEST(Examples, SiPipePileIsTheEnglishOneConverted) {
                      e->soil.soil(p, soil_col::UNDRAINED_STRENGTH), ksf, "cu");
     expect_converted(m->soil.soil(p, soil_col::REMOLDED_STRENGTH),
                      e->soil.soil(p, soil_col::REMOLDED_STRENGTH), ksf, "remolded");
-    for (int c : {soil_col::SOIL_TYPE, soil_col::FRICTION_ANGLE,
-                  soil_col::STRENGTH_RATIO_OR_BLOW_COUNT, soil_col::PLASTICITY_INDEX,
-                  soil_col::MAX_UNIT_FRICTION, soil_col::MAX_UNIT_BEARING})
+    for (int c :
+         {soil_col::SOIL_TYPE, soil_col::FRICTION_ANGLE, soil_col::STRENGTH_RATIO_OR_BLOW_COUNT,
+          soil_col::PLASTICITY_INDEX, soil_col::MAX_UNIT_FRICTION, soil_col::MAX_UNIT_BEARING})
       EXPECT_EQ(m->soil.soil(p, c), e->soil.soil(p, c)) << p << "," << c;
   }
   ASSERT_EQ(m->cpt.cpt_point_count, e->cpt.cpt_point_count);

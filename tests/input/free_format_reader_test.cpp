@@ -28,7 +28,7 @@ TEST(ParseReal, AcceptsTheUsualFormsAndRefusesTheRest) {
       {"1.5D-2", NumberStatus::Ok, 0.015},
       {"2d3", NumberStatus::Ok, 2000.0},
       {"0.0000", NumberStatus::Ok, 0.0},
-      {"1e-400", NumberStatus::Ok, 0.0},         // too small to hold: zero
+      {"1e-400", NumberStatus::Ok, 0.0},  // too small to hold: zero
       {"0.000001e-320", NumberStatus::Ok, 0.0},
       {"1e400", NumberStatus::OutOfRange, 0.0},  // would be infinite
       {"123456e305", NumberStatus::OutOfRange, 0.0},

@@ -166,7 +166,8 @@ TEST(InputDataFile, CptOptionNeedsTheFlagAndACptMethod) {
     InputFileBuilder b;
     b.pile_options = c.options;
     b.method_flags = c.flags;
-    EXPECT_EQ(read_input_text(b.text())->run.cpt_option, c.cpt_option) << c.options << " / " << c.flags;
+    EXPECT_EQ(read_input_text(b.text())->run.cpt_option, c.cpt_option)
+        << c.options << " / " << c.flags;
   }
 }
 
@@ -207,14 +208,14 @@ TEST(InputDataFile, SoilPointConversionsAndDefaults) {
       {"English z peak stays in", 1, "0 2 0 110 0 0", english, 18, 0.1},
       {"SI z peak 5 mm to m", 2, "0 2 0 18 0 0", "5 100 50 20 7 20 2500 0 0 1 1 0 5 0.8", 18,
        0.005},
-      {"SI undrained kPa as read", 2, "0 2 0 18 0 0", "5 100 50 20 7 20 2500 0 0 1 1 0 5 0.8",
-       8, 50.0},
-      {"SI max friction kPa as read", 2, "0 2 0 18 0 0",
-       "5 100 50 20 7 20 2500 0 0 1 1 0 5 0.8", 6, 5.0},
+      {"SI undrained kPa as read", 2, "0 2 0 18 0 0", "5 100 50 20 7 20 2500 0 0 1 1 0 5 0.8", 8,
+       50.0},
+      {"SI max friction kPa as read", 2, "0 2 0 18 0 0", "5 100 50 20 7 20 2500 0 0 1 1 0 5 0.8", 6,
+       5.0},
       {"max friction 0 defaulted", 1, "0 2 0 110 0 0", "0 0 1000 0 0 0 0 0 0 1 1 0 0 0", 6,
        9999999.0},
-      {"max friction negative defaulted", 1, "0 2 0 110 0 0",
-       "-3 -1 1000 0 0 0 0 0 0 1 1 0 0 0", 6, 9999999.0},
+      {"max friction negative defaulted", 1, "0 2 0 110 0 0", "-3 -1 1000 0 0 0 0 0 0 1 1 0 0 0", 6,
+       9999999.0},
       {"max bearing 0 defaulted", 1, "0 2 0 110 0 0", "0 0 1000 0 0 0 0 0 0 1 1 0 0 0", 7,
        9999999.0},
       // Defaulted after the conversion: 1e-8 psf is 1e-11 ksf, below 1e-10.
@@ -243,14 +244,11 @@ TEST(InputDataFile, WaterTableAtTheFirstBuoyantPoint) {
   };
   // Points at depths 0, 10, 10 and 20.
   const Case cases[] = {
-      {1, {120, 62.6, 62.6, 60}, 10.0},
-      {1, {120, 120, 62.6, 60}, 10.0},   // point 3, also at 10 ft
-      {1, {120, 120, 120, 60}, 20.0},
-      {1, {60, 50, 50, 40}, 0.0},        // later points do not move it
-      {1, {120, 75, 75, 75}, 99999.0},   // 75 pcf is not below 75
-      {2, {19, 12, 12, 12}, 99999.0},    // 12 kN/m3 is not below 12
-      {2, {19, 11.9, 11.9, 10}, 10.0},
-      {1, {120, 120, 120, 120}, 99999.0},
+      {1, {120, 62.6, 62.6, 60}, 10.0}, {1, {120, 120, 62.6, 60}, 10.0},  // point 3, also at 10 ft
+      {1, {120, 120, 120, 60}, 20.0},   {1, {60, 50, 50, 40}, 0.0},  // later points do not move it
+      {1, {120, 75, 75, 75}, 99999.0},                               // 75 pcf is not below 75
+      {2, {19, 12, 12, 12}, 99999.0},                                // 12 kN/m3 is not below 12
+      {2, {19, 11.9, 11.9, 10}, 10.0},  {1, {120, 120, 120, 120}, 99999.0},
   };
   const double depths[4] = {0, 10, 10, 20};
   for (const auto& c : cases) {
@@ -294,7 +292,7 @@ TEST(InputDataFile, MultiplierTableWithRows) {
 
 TEST(InputDataFile, OptionsOtherThanOneOpenNoGroup) {
   InputFileBuilder b;
-  b.verification = "2";       // no count follows: the next record is the loading
+  b.verification = "2";  // no count follows: the next record is the loading
   b.loading = "1 0.7";
   b.tz_multipliers = "2";
   b.tip_movements = "-1";

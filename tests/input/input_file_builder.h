@@ -16,16 +16,18 @@ struct InputFileBuilder {
   std::string description = "Test pile";
   std::string designer = "Designer";
   std::string job = "Job 1";
-  std::string units_and_counts = "1 1 2 0";                // lines 4..
-  std::string pile_line = "0 0 24 23 29000 70 5";          // OD 24 in, ID 23 in, 70 ft, 5 ft up
+  std::string units_and_counts = "1 1 2 0";        // lines 4..
+  std::string pile_line = "0 0 24 23 29000 70 5";  // OD 24 in, ID 23 in, 70 ft, 5 ft up
   std::string end_section = "0 0 0";
   std::string pile_options = "0 1 1 0 4 0 0";
   std::string method_flags = "0 0 0 1 0 0 0 0 0";
   std::string depth_and_area = "100 0";
   // Two records per point: depth and columns 1-5, then columns 6-19.
   std::vector<std::string> soil = {
-      "0 2 0 110 0 0",   "0 0 500 500 1 20 0 0 0 1 1 0 0 0",
-      "100 2 0 110 0 0", "0 0 1500 1500 1 20 0 0 0 1 1 0 0 0",
+      "0 2 0 110 0 0",
+      "0 0 500 500 1 20 0 0 0 1 1 0 0 0",
+      "100 2 0 110 0 0",
+      "0 0 1500 1500 1 20 0 0 0 1 1 0 0 0",
   };
   std::string verification = "0";
   std::string loading = "2 1.0";
@@ -37,12 +39,12 @@ struct InputFileBuilder {
   std::string tip_curve = "0";
 
   std::string text(const std::string& eol = "\n") const {
-    std::vector<std::string> records = {description,  designer,       job,
-                                        units_and_counts, pile_line,  end_section,
-                                        pile_options, method_flags,   depth_and_area};
+    std::vector<std::string> records = {description,      designer,     job,
+                                        units_and_counts, pile_line,    end_section,
+                                        pile_options,     method_flags, depth_and_area};
     records.insert(records.end(), soil.begin(), soil.end());
-    for (const auto* r : {&verification, &loading, &clay_plug_long, &area_table,
-                          &critical_depth, &tz_multipliers, &tip_movements, &tip_curve})
+    for (const auto* r : {&verification, &loading, &clay_plug_long, &area_table, &critical_depth,
+                          &tz_multipliers, &tip_movements, &tip_curve})
       records.push_back(*r);
     std::string out;
     for (const auto& r : records) out += r + eol;

@@ -1,5 +1,6 @@
 #include "report/capacity_tables.h"
-#include "soil/penetration_grid.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
@@ -7,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "common/errors.h"
+#include "soil/penetration_grid.h"
+#include "support/test_support.h"
 
 namespace varno {
 namespace {
@@ -26,25 +27,9 @@ std::string line_with(int width, std::initializer_list<std::pair<int, std::strin
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string rec(const std::string& text) { return text + "\r\n"; }
 
-struct Capture {
-  std::ostringstream report;
-  std::ostringstream plot;
-  RunIo io;
-  Capture() {
-    io.report.attach(report, "report.out");
-    io.plot.attach(plot, "plot.dat");
-  }
-};
+using Capture = testing::CapturedIo;
 
-std::vector<std::string> records(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", from)) {
-    out.push_back(text.substr(from, p - from));
-    from = p + 2;
-  }
-  return out;
-}
+std::vector<std::string> records(const std::string& text) { return testing::split_records(text); }
 
 // ---------------------------------------------------------------------------------------------
 // Centred labels
@@ -57,8 +42,9 @@ TEST(CentreLabels, FourLabelsOnSeventyEightColumns) {
             line_with(78, {{11, "PILE LENGTH"}, {31, "SKIN"}, {48, "END"}, {61, "ULTIMATE"}}));
   // "BELOW GND." (10): 11; "FRICTION": 32 - 4 + 1 = 29; "BEARING" (7): 48 - 3 + 1 = 46;
   // "CAPACITY": 61.
-  EXPECT_EQ(centre_labels(78, {"BELOW GND.", "FRICTION", "BEARING", "CAPACITY"}),
-            line_with(78, {{11, "BELOW GND."}, {29, "FRICTION"}, {46, "BEARING"}, {61, "CAPACITY"}}));
+  EXPECT_EQ(
+      centre_labels(78, {"BELOW GND.", "FRICTION", "BEARING", "CAPACITY"}),
+      line_with(78, {{11, "BELOW GND."}, {29, "FRICTION"}, {46, "BEARING"}, {61, "CAPACITY"}}));
   // Seven-column unit labels centre by their trimmed length: "FT." 16 - 1 = 15; "KIP" 32, 48, 64.
   EXPECT_EQ(centre_labels(78, {"FT.    ", "KIP    ", "KIP    ", "KIP    "}),
             line_with(78, {{15, "FT."}, {32, "KIP"}, {48, "KIP"}, {64, "KIP"}}));
@@ -70,15 +56,20 @@ TEST(CentreLabels, FourLabelsOnSeventyEightColumns) {
 TEST(CentreLabels, FiveAndSixLabels) {
   // n = 5: d = ceiling(78 / 6) = 13. "PILE LENGTH" 13 - 5 = 8; "SKIN" 26 - 2 + 1 = 25;
   // "END" 39 - 1 + 1 = 39; "ULTIMATE" 52 - 4 + 1 = 49; "PLUG" 65 - 2 + 1 = 64.
-  EXPECT_EQ(centre_labels(78, {"PILE LENGTH", "SKIN", "END", "ULTIMATE", "PLUG"}),
-            line_with(78, {{8, "PILE LENGTH"}, {25, "SKIN"}, {39, "END"}, {49, "ULTIMATE"},
-                           {64, "PLUG"}}));
+  EXPECT_EQ(
+      centre_labels(78, {"PILE LENGTH", "SKIN", "END", "ULTIMATE", "PLUG"}),
+      line_with(78,
+                {{8, "PILE LENGTH"}, {25, "SKIN"}, {39, "END"}, {49, "ULTIMATE"}, {64, "PLUG"}}));
   // n = 6: d = ceiling(78 / 7) = ceiling(11.14) = 12. "PILE LENGTH" 12 - 5 = 7;
   // "DEPTH" 24 - 2 + 1 = 23; "SKIN" 36 - 2 + 1 = 35; "END" 48; "ULTIMATE" 60 - 4 + 1 = 57;
   // "PLUG" 72 - 2 + 1 = 71.
   EXPECT_EQ(centre_labels(78, {"PILE LENGTH", "DEPTH", "SKIN", "END", "ULTIMATE", "PLUG"}),
-            line_with(78, {{7, "PILE LENGTH"}, {23, "DEPTH"}, {35, "SKIN"}, {48, "END"},
-                           {57, "ULTIMATE"}, {71, "PLUG"}}));
+            line_with(78, {{7, "PILE LENGTH"},
+                           {23, "DEPTH"},
+                           {35, "SKIN"},
+                           {48, "END"},
+                           {57, "ULTIMATE"},
+                           {71, "PLUG"}}));
 }
 
 TEST(CentreLabels, LaterLabelsOverwriteAndTheLineEndCuts) {
@@ -134,8 +125,8 @@ TEST_P(CapacityTableHeader, WritesTheVariantsHead) {
   write_capacity_table_header(out.io.report, FHWA_TITLE, c.unit_system, c.loading_type, c.batter,
                               c.elevation_option, c.inside_diameter, c.closed_end,
                               c.plug_condition);
-  EXPECT_EQ(out.report.str(), expected_head(FHWA_TITLE, c.line1, c.line2, c.line3));
-  for (const std::string& r : records(out.report.str())) {
+  EXPECT_EQ(out.report(), expected_head(FHWA_TITLE, c.line1, c.line2, c.line3));
+  for (const std::string& r : records(out.report())) {
     EXPECT_TRUE(r.empty() || r.size() == 83 || r.rfind(blanks(28), 0) == 0) << r;
   }
 }
@@ -148,57 +139,83 @@ INSTANTIATE_TEST_SUITE_P(
     Variants, CapacityTableHeader,
     ::testing::Values(
         // n = 4, d = 16 (columns worked in CentreLabels.FourLabelsOnSeventyEightColumns).
-        HeadCase{"CompressionVerticalNoPlug", 1, 2, 0.0, 0, ID, 1, 0,
-                 line_with(78, {{11, "PILE LENGTH"}, {31, "SKIN"}, {48, "END"}, {61, "ULTIMATE"}}),
-                 line_with(78, {{11, "BELOW GND."}, {29, "FRICTION"}, {46, "BEARING"},
-                                {61, "CAPACITY"}}),
-                 line_with(78, {{15, "FT."}, {32, "KIP"}, {48, "KIP"}, {64, "KIP"}})},
+        HeadCase{
+            "CompressionVerticalNoPlug", 1, 2, 0.0, 0, ID, 1, 0,
+            line_with(78, {{11, "PILE LENGTH"}, {31, "SKIN"}, {48, "END"}, {61, "ULTIMATE"}}),
+            line_with(78,
+                      {{11, "BELOW GND."}, {29, "FRICTION"}, {46, "BEARING"}, {61, "CAPACITY"}}),
+            line_with(78, {{15, "FT."}, {32, "KIP"}, {48, "KIP"}, {64, "KIP"}})},
         // n = 5, d = 13: "PILE LENGTH" 8, "DEPTH" 26-2+1 = 25, "SKIN" 39-2+1 = 38,
         // "END" 52, "ULTIMATE" 65-4+1 = 62; "BELOW GND." 8 and 26-5+1 = 22,
         // "FRICTION" 39-4+1 = 36, "BEARING" 52-3+1 = 50, "CAPACITY" 62;
         // "FT." 13-1 = 12 and 26, "KIP" 39, 52, 65.
-        HeadCase{"CompressionBatteredNoPlug", 1, 0, BATTER, 0, 0.0, 0, 0,
-                 line_with(78, {{8, "PILE LENGTH"}, {25, "DEPTH"}, {38, "SKIN"}, {52, "END"},
-                                {62, "ULTIMATE"}}),
-                 line_with(78, {{8, "BELOW GND."}, {22, "BELOW GND."}, {36, "FRICTION"},
-                                {50, "BEARING"}, {62, "CAPACITY"}}),
-                 line_with(78, {{12, "FT."}, {26, "FT."}, {39, "KIP"}, {52, "KIP"}, {65, "KIP"}})},
+        HeadCase{
+            "CompressionBatteredNoPlug", 1, 0, BATTER, 0, 0.0, 0, 0,
+            line_with(
+                78,
+                {{8, "PILE LENGTH"}, {25, "DEPTH"}, {38, "SKIN"}, {52, "END"}, {62, "ULTIMATE"}}),
+            line_with(78, {{8, "BELOW GND."},
+                           {22, "BELOW GND."},
+                           {36, "FRICTION"},
+                           {50, "BEARING"},
+                           {62, "CAPACITY"}}),
+            line_with(78, {{12, "FT."}, {26, "FT."}, {39, "KIP"}, {52, "KIP"}, {65, "KIP"}})},
         // n = 5, d = 13: "PILE LENGTH" 8, "SKIN" 25, "END" 39, "ULTIMATE" 49, "PLUG" 64;
         // "BELOW GND." 8, "FRICTION" 26-4+1 = 23, "BEARING" 39-3+1 = 37, "CAPACITY" 49,
         // "LENGTH" 65-3+1 = 63; "FT." 12, "KIP" 26, 39, 52, "FT." 65.
-        HeadCase{"CompressionVerticalPlug", 1, 2, 0.0, 0, ID, 0, 0,
-                 line_with(78, {{8, "PILE LENGTH"}, {25, "SKIN"}, {39, "END"}, {49, "ULTIMATE"},
-                                {64, "PLUG"}}),
-                 line_with(78, {{8, "BELOW GND."}, {23, "FRICTION"}, {37, "BEARING"},
-                                {49, "CAPACITY"}, {63, "LENGTH"}}),
-                 line_with(78, {{12, "FT."}, {26, "KIP"}, {39, "KIP"}, {52, "KIP"}, {65, "FT."}})},
+        HeadCase{
+            "CompressionVerticalPlug", 1, 2, 0.0, 0, ID, 0, 0,
+            line_with(
+                78,
+                {{8, "PILE LENGTH"}, {25, "SKIN"}, {39, "END"}, {49, "ULTIMATE"}, {64, "PLUG"}}),
+            line_with(78, {{8, "BELOW GND."},
+                           {23, "FRICTION"},
+                           {37, "BEARING"},
+                           {49, "CAPACITY"},
+                           {63, "LENGTH"}}),
+            line_with(78, {{12, "FT."}, {26, "KIP"}, {39, "KIP"}, {52, "KIP"}, {65, "FT."}})},
         // n = 6, d = 12: "PILE LENGTH" 7, "DEPTH" 23, "SKIN" 35, "END" 48, "ULTIMATE" 57,
         // "PLUG" 71; "BELOW GND." 7 and 24-5+1 = 20, "FRICTION" 36-4+1 = 33,
         // "BEARING" 48-3+1 = 46, "CAPACITY" 57, "LENGTH" 72-3+1 = 70;
         // "FT." 12-1 = 11 and 24, "KIP" 36, 48, 60, "FT." 72.
-        HeadCase{"CompressionBatteredPlug", 1, 0, BATTER, 0, ID, 0, 0,
-                 line_with(78, {{7, "PILE LENGTH"}, {23, "DEPTH"}, {35, "SKIN"}, {48, "END"},
-                                {57, "ULTIMATE"}, {71, "PLUG"}}),
-                 line_with(78, {{7, "BELOW GND."}, {20, "BELOW GND."}, {33, "FRICTION"},
-                                {46, "BEARING"}, {57, "CAPACITY"}, {70, "LENGTH"}}),
-                 line_with(78, {{11, "FT."}, {24, "FT."}, {36, "KIP"}, {48, "KIP"}, {60, "KIP"},
-                                {72, "FT."}})},
+        HeadCase{
+            "CompressionBatteredPlug", 1, 0, BATTER, 0, ID, 0, 0,
+            line_with(78, {{7, "PILE LENGTH"},
+                           {23, "DEPTH"},
+                           {35, "SKIN"},
+                           {48, "END"},
+                           {57, "ULTIMATE"},
+                           {71, "PLUG"}}),
+            line_with(78, {{7, "BELOW GND."},
+                           {20, "BELOW GND."},
+                           {33, "FRICTION"},
+                           {46, "BEARING"},
+                           {57, "CAPACITY"},
+                           {70, "LENGTH"}}),
+            line_with(
+                78,
+                {{11, "FT."}, {24, "FT."}, {36, "KIP"}, {48, "KIP"}, {60, "KIP"}, {72, "FT."}})},
         // Tension never has the plug columns, even for the open pipe. n = 4, d = 16:
         // "TOTAL SKIN" (10) 32-5+1 = 28, "SELF" 48-2+1 = 47; "WEIGHT" (6) 48-3+1 = 46.
-        HeadCase{"TensionVertical", 1, 1, 0.0, 0, ID, 0, 0,
-                 line_with(78, {{11, "PILE LENGTH"}, {28, "TOTAL SKIN"}, {47, "SELF"},
-                                {61, "ULTIMATE"}}),
-                 line_with(78, {{11, "BELOW GND."}, {29, "FRICTION"}, {46, "WEIGHT"},
-                                {61, "CAPACITY"}}),
-                 line_with(78, {{15, "FT."}, {32, "KIP"}, {48, "KIP"}, {64, "KIP"}})},
+        HeadCase{
+            "TensionVertical", 1, 1, 0.0, 0, ID, 0, 0,
+            line_with(78,
+                      {{11, "PILE LENGTH"}, {28, "TOTAL SKIN"}, {47, "SELF"}, {61, "ULTIMATE"}}),
+            line_with(78, {{11, "BELOW GND."}, {29, "FRICTION"}, {46, "WEIGHT"}, {61, "CAPACITY"}}),
+            line_with(78, {{15, "FT."}, {32, "KIP"}, {48, "KIP"}, {64, "KIP"}})},
         // n = 5, d = 13: as the battered compression head with "SELF" 52-2+1 = 51 and
         // "WEIGHT" 52-3+1 = 50.
-        HeadCase{"TensionBattered", 1, 1, BATTER, 0, ID, 0, 0,
-                 line_with(78, {{8, "PILE LENGTH"}, {25, "DEPTH"}, {38, "SKIN"}, {51, "SELF"},
-                                {62, "ULTIMATE"}}),
-                 line_with(78, {{8, "BELOW GND."}, {22, "BELOW GND."}, {36, "FRICTION"},
-                                {50, "WEIGHT"}, {62, "CAPACITY"}}),
-                 line_with(78, {{12, "FT."}, {26, "FT."}, {39, "KIP"}, {52, "KIP"}, {65, "KIP"}})},
+        HeadCase{
+            "TensionBattered", 1, 1, BATTER, 0, ID, 0, 0,
+            line_with(
+                78,
+                {{8, "PILE LENGTH"}, {25, "DEPTH"}, {38, "SKIN"}, {51, "SELF"}, {62, "ULTIMATE"}}),
+            line_with(78, {{8, "BELOW GND."},
+                           {22, "BELOW GND."},
+                           {36, "FRICTION"},
+                           {50, "WEIGHT"},
+                           {62, "CAPACITY"}}),
+            line_with(78, {{12, "FT."}, {26, "FT."}, {39, "KIP"}, {52, "KIP"}, {65, "KIP"}})},
         // Elevation, vertical: "ELEVATION" (9) at 16-4 = 12; nothing over it on line 2.
         HeadCase{"ElevationVertical", 1, 0, 0.0, 1, 0.0, 0, 0,
                  line_with(78, {{12, "ELEVATION"}, {31, "SKIN"}, {48, "END"}, {61, "ULTIMATE"}}),
@@ -206,19 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
                  line_with(78, {{15, "FT."}, {32, "KIP"}, {48, "KIP"}, {64, "KIP"}})},
         // SI (any unit system but 1): "M." at 16-1 = 15, "KN." at 32, 48, 64. A plug
         // condition of 1 (plugged) removes the plug columns.
-        HeadCase{"SiVerticalPluggedInput", 0, 0, 0.0, 0, ID, 0, 1,
-                 line_with(78, {{11, "PILE LENGTH"}, {31, "SKIN"}, {48, "END"}, {61, "ULTIMATE"}}),
-                 line_with(78, {{11, "BELOW GND."}, {29, "FRICTION"}, {46, "BEARING"},
-                                {61, "CAPACITY"}}),
-                 line_with(78, {{15, "M."}, {32, "KN."}, {48, "KN."}, {64, "KN."}})}),
-    [](const ::testing::TestParamInfo<HeadCase>& param_info) { return std::string(param_info.param.name); });
+        HeadCase{
+            "SiVerticalPluggedInput", 0, 0, 0.0, 0, ID, 0, 1,
+            line_with(78, {{11, "PILE LENGTH"}, {31, "SKIN"}, {48, "END"}, {61, "ULTIMATE"}}),
+            line_with(78,
+                      {{11, "BELOW GND."}, {29, "FRICTION"}, {46, "BEARING"}, {61, "CAPACITY"}}),
+            line_with(78, {{15, "M."}, {32, "KN."}, {48, "KN."}, {64, "KN."}})}),
+    [](const ::testing::TestParamInfo<HeadCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 TEST(CapacityTableHeader, LongTitleGetsRulesOfItsLength) {
   Capture out;
   const std::string_view ngi = "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *";
   ASSERT_EQ(ngi.size(), 52u);
   write_capacity_table_header(out.io.report, ngi, 1, 0, 0.0, 0, 0.0, 0, 0);
-  const std::vector<std::string> r = records(out.report.str());
+  const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 12u);
   EXPECT_EQ(r[4], blanks(28) + std::string(52, '*'));
   EXPECT_EQ(r[5], blanks(28) + std::string(ngi));
@@ -278,7 +298,7 @@ TEST(CapacityTable, PlugMarkFollowsTheMethodsOwnTipCode) {
 
   Capture out;
   write_method_capacity_table(*s, out.io, method::NGI);
-  const std::vector<std::string> r = records(out.report.str());
+  const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 12u + 3u);
   // (11X,F7.2,6X,F8.1,6X,F8.1,A1,3X,F9.1,3X,F9.2): columns 12-18 depth, 25-32 side,
   // 39-46 tip, 47 mark, 51-59 total, 63-71 plug length.
@@ -293,10 +313,9 @@ TEST(CapacityTable, PlugMarkFollowsTheMethodsOwnTipCode) {
   EXPECT_EQ(r[4], blanks(28) + std::string(52, '*'));
 
   // (2X,F7.2,2X,F8.1,2X,F8.1,2X,F9.1,2X,F9.3): position, side, tip, total, unit friction.
-  EXPECT_EQ(out.plot.str(),
-            rec("     0.00       0.0      40.2       40.2      0.125") +
-                rec("     1.00      12.5      40.2       52.7      0.250") +
-                rec("     2.00      25.0      40.2       65.2      0.375"));
+  EXPECT_EQ(out.plot(), rec("     0.00       0.0      40.2       40.2      0.125") +
+                            rec("     1.00      12.5      40.2       52.7      0.250") +
+                            rec("     2.00      25.0      40.2       65.2      0.375"));
 }
 
 TEST(CapacityTable, BatteredRowsCarryTheLengthAlongThePileAndTheDepth) {
@@ -312,7 +331,7 @@ TEST(CapacityTable, BatteredRowsCarryTheLengthAlongThePileAndTheDepth) {
   keep_method_results(*s, method::USACE);
   Capture out;
   write_method_capacity_table(*s, out.io, method::USACE);
-  const std::vector<std::string> r = records(out.report.str());
+  const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 14u);
   // (11X,F7.2,6X,F7.2,6X,F8.1,6X,F8.1,A1,3X,F9.1,3X,F9.2)
   EXPECT_EQ(r[13], blanks(11) + "   1.00" + blanks(6) + "   0.88" + blanks(6) + "     3.0" +
@@ -323,7 +342,7 @@ TEST(CapacityTable, BatteredRowsCarryTheLengthAlongThePileAndTheDepth) {
   s->pile.closed_end = 1;
   Capture plain;
   write_method_capacity_table(*s, plain.io, method::USACE);
-  const std::vector<std::string> p = records(plain.report.str());
+  const std::vector<std::string> p = records(plain.report());
   ASSERT_EQ(p.size(), 14u);
   EXPECT_EQ(p[13], blanks(11) + "   1.00" + blanks(6) + "   0.88" + blanks(6) + "     3.0" +
                        blanks(6) + "     4.0" + blanks(4) + "      7.0");
@@ -334,20 +353,20 @@ TEST(CapacityTable, SideResistanceFollowsTheLrfdOption) {
   // method column unfactored (C) with option 0: the table prints C, as the input echo says.
   auto s = make_state(2, 1);
   s->run.lrfd_option = 0;
-  s->results.fhwa_cumulative_side(2) = 7.0;            // W, factored by 0.7
+  s->results.fhwa_cumulative_side(2) = 7.0;                   // W, factored by 0.7
   s->results.method_cumulative_side(2, method::FHWA) = 10.0;  // C
   s->results.fhwa_tip_capacity(2) = 5.0;
   s->results.fhwa_unit_friction(2) = 0.8;
   keep_method_results(*s, method::FHWA);
   Capture out;
   write_method_capacity_table(*s, out.io, method::FHWA);
-  const std::vector<std::string> r = records(out.report.str());
+  const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 14u);
   // (15X,F7.2,9X,F8.1,8X,F8.1,7X,F9.1): columns 16-22 depth, 32-39 side, 48-55 tip,
   // 63-71 total.
   EXPECT_EQ(r[13], blanks(15) + "   1.00" + blanks(9) + "    10.0" + blanks(8) + "     5.0" +
                        blanks(7) + "     15.0");
-  EXPECT_EQ(records(out.plot.str()).at(1), "     1.00      10.0       5.0       15.0      0.800");
+  EXPECT_EQ(records(out.plot()).at(1), "     1.00      10.0       5.0       15.0      0.800");
 }
 
 TEST(CapacityTable, OverflowingFieldsPrintAsterisks) {
@@ -359,11 +378,11 @@ TEST(CapacityTable, OverflowingFieldsPrintAsterisks) {
   keep_method_results(*s, method::API);
   Capture out;
   write_method_capacity_table(*s, out.io, method::API);
-  const std::vector<std::string> r = records(out.report.str());
+  const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 14u);
   EXPECT_EQ(r[13], blanks(15) + "   1.00" + blanks(9) + "********" + blanks(8) + "     5.0" +
                        blanks(7) + "*********");
-  EXPECT_EQ(records(out.plot.str()).at(1), "     1.00  ********       5.0  *********      0.000");
+  EXPECT_EQ(records(out.plot()).at(1), "     1.00  ********       5.0  *********      0.000");
 }
 
 TEST(CapacityTable, PrintsOnlyThePrintedRowsWithOnePlotRowEach) {
@@ -373,9 +392,9 @@ TEST(CapacityTable, PrintsOnlyThePrintedRowsWithOnePlotRowEach) {
   keep_method_results(*s, method::UWA);
   Capture out;
   write_method_capacity_table(*s, out.io, method::UWA);
-  const std::vector<std::string> r = records(out.report.str());
+  const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 12u + 5u);
-  const std::vector<std::string> p = records(out.plot.str());
+  const std::vector<std::string> p = records(out.plot());
   ASSERT_EQ(p.size(), 5u);
   const char* depths[] = {"   0.00", "   5.00", "  10.00", "  15.00", "  20.00"};
   const char* sides[] = {"     1.0", "     6.0", "    11.0", "    16.0", "    21.0"};
@@ -392,7 +411,7 @@ TEST(CapacityTable, RefusesAMethodWhoseResultsWereNotKept) {
   EXPECT_THROW(write_method_capacity_table(*s, out.io, method::API), InternalError);
   EXPECT_THROW(write_method_capacity_table(*s, out.io, method::USER_UNITS), InternalError);
   EXPECT_THROW(write_general_method_table(*s, out.io), InternalError);
-  EXPECT_TRUE(out.report.str().empty());
+  EXPECT_TRUE(out.report().empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -417,10 +436,14 @@ TEST(KeepMethodResults, TakesEachMethodsUnitFrictionAndTipBeforeTheFactor) {
     s->results.row_tip_capacity(j) = 30.0 * j;
     s->results.row_end_bearing(j) = 50.0 * j;
   }
-  const Case cases[] = {{method::FHWA, 1.0, 10.0}, {method::USACE, 2.0, 20.0},
-                        {method::REVISED_LAMBDA, 3.0, 30.0}, {method::API, 4.0, 30.0},
-                        {method::USER_UNITS, 5.0, 50.0}, {method::NGI, 4.0, 30.0},
-                        {method::ICP, 4.0, 30.0}, {method::FUGRO, 4.0, 30.0},
+  const Case cases[] = {{method::FHWA, 1.0, 10.0},
+                        {method::USACE, 2.0, 20.0},
+                        {method::REVISED_LAMBDA, 3.0, 30.0},
+                        {method::API, 4.0, 30.0},
+                        {method::USER_UNITS, 5.0, 50.0},
+                        {method::NGI, 4.0, 30.0},
+                        {method::ICP, 4.0, 30.0},
+                        {method::FUGRO, 4.0, 30.0},
                         {method::UWA, 4.0, 30.0}};
   for (const Case& c : cases) {
     // Whatever the method's flag: a load-transfer method without a table is kept too.
@@ -443,7 +466,7 @@ TEST(KeepMethodResults, TheTablePrintsTheFactoredTipWhileTheKeptTipStaysUnfactor
   s->results.row_tip_capacity(2) *= 0.5;  // the LRFD bearing factor of the tip segment
   Capture out;
   write_method_capacity_table(*s, out.io, method::API);
-  EXPECT_EQ(records(out.report.str()).at(13).substr(47, 8), "    40.0");
+  EXPECT_EQ(records(out.report()).at(13).substr(47, 8), "    40.0");
   EXPECT_EQ(s->results.unfactored_tip_capacity(2, method::API), 80.0);
 }
 
@@ -461,22 +484,20 @@ TEST(GeneralMethodTable, CompressionVertical) {
   Capture out;
   write_general_method_table(*s, out.io);
   const std::string box = blanks(29) + std::string(18, '*');
-  const std::string head = rec("") + rec("") + rec("") + rec(box) +
-                           rec(blanks(29) + "* GENERAL METHOD *") + rec(box) + rec("") +
-                           rec(blanks(10) + "   PILE          SKIN          END       ULTIMATE") +
-                           rec(blanks(10) + "PENETRATION   FRICTION       BEARING     CAPACITY") +
-                           // 10X,4X,A3,10X,A3,11X,A3,10X,A3: FT. at 15, KIP at 28, 42, 55.
-                           rec(blanks(14) + "FT." + blanks(10) + "KIP" + blanks(11) + "KIP" +
-                               blanks(10) + "KIP");
+  const std::string head =
+      rec("") + rec("") + rec("") + rec(box) + rec(blanks(29) + "* GENERAL METHOD *") + rec(box) +
+      rec("") + rec(blanks(10) + "   PILE          SKIN          END       ULTIMATE") +
+      rec(blanks(10) + "PENETRATION   FRICTION       BEARING     CAPACITY") +
+      // 10X,4X,A3,10X,A3,11X,A3,10X,A3: FT. at 15, KIP at 28, 42, 55.
+      rec(blanks(14) + "FT." + blanks(10) + "KIP" + blanks(11) + "KIP" + blanks(10) + "KIP");
   // (11X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1): row 3 side 6.28318 -> 6.3, total 84.82318 -> 84.8.
-  const std::string rows =
-      rec(blanks(11) + "   0.00" + blanks(6) + "     0.0" + blanks(6) + "    78.5" + blanks(4) +
-          "     78.5") +
-      rec(blanks(11) + "   2.00" + blanks(6) + "     6.3" + blanks(6) + "    78.5" + blanks(4) +
-          "     84.8");
-  EXPECT_EQ(out.report.str(), head + rows);
-  EXPECT_EQ(out.plot.str(), rec("     0.00       0.0      78.5       78.5      1.000") +
-                                rec("     2.00       6.3      78.5       84.8      1.000"));
+  const std::string rows = rec(blanks(11) + "   0.00" + blanks(6) + "     0.0" + blanks(6) +
+                               "    78.5" + blanks(4) + "     78.5") +
+                           rec(blanks(11) + "   2.00" + blanks(6) + "     6.3" + blanks(6) +
+                               "    78.5" + blanks(4) + "     84.8");
+  EXPECT_EQ(out.report(), head + rows);
+  EXPECT_EQ(out.plot(), rec("     0.00       0.0      78.5       78.5      1.000") +
+                            rec("     2.00       6.3      78.5       84.8      1.000"));
   // Every row, printed or not, is kept for the load-transfer stage.
   EXPECT_EQ(s->results.user_units_end_bearing(2), 78.54);
   EXPECT_EQ(s->results.method_cumulative_side(2, method::USER_UNITS), 3.14159);
@@ -495,7 +516,7 @@ TEST(GeneralMethodTable, TensionBatteredInSi) {
   keep_method_results(*s, method::USER_UNITS);
   Capture out;
   write_general_method_table(*s, out.io);
-  const std::vector<std::string> r = records(out.report.str());
+  const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 10u + 2u);
   EXPECT_EQ(r[7], blanks(10) + "PILE LENGTH      DEPTH         SKIN          SELF      ULTIMATE");
   EXPECT_EQ(r[8], blanks(10) + "BELOW GND.    BELOW GND.    FRICTION        WEIGHT     CAPACITY");
@@ -513,7 +534,7 @@ TEST(GeneralMethodTable, CompressionBatteredAndTensionVerticalHeads) {
   s->pile.batter_angle = 0.5;
   Capture battered;
   write_general_method_table(*s, battered.io);
-  const std::vector<std::string> b = records(battered.report.str());
+  const std::vector<std::string> b = records(battered.report());
   ASSERT_EQ(b.size(), 11u);
   EXPECT_EQ(b[7], blanks(10) + "PILE LENGTH      DEPTH         SKIN          END       ULTIMATE");
   EXPECT_EQ(b[8], blanks(10) + "BELOW GND.    BELOW GND.    FRICTION        BEARING    CAPACITY");
@@ -524,11 +545,12 @@ TEST(GeneralMethodTable, CompressionBatteredAndTensionVerticalHeads) {
   s->run.loading_type = 1;
   Capture tension;
   write_general_method_table(*s, tension.io);
-  const std::vector<std::string> t = records(tension.report.str());
+  const std::vector<std::string> t = records(tension.report());
   ASSERT_EQ(t.size(), 11u);
   EXPECT_EQ(t[7], blanks(10) + "   PILE          SKIN          SELF      ULTIMATE");
   EXPECT_EQ(t[8], blanks(10) + "PENETRATION   FRICTION        WEIGHT     CAPACITY");
-  EXPECT_EQ(t[9], blanks(14) + "FT." + blanks(10) + "KIP" + blanks(11) + "KIP" + blanks(10) + "KIP");
+  EXPECT_EQ(t[9],
+            blanks(14) + "FT." + blanks(10) + "KIP" + blanks(11) + "KIP" + blanks(10) + "KIP");
 }
 
 // ---------------------------------------------------------------------------------------------

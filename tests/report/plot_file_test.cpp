@@ -1,26 +1,19 @@
 #include "report/plot_file.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "report/capacity_tables.h"
 #include "report/table_selection.h"
+#include "support/test_support.h"
 
 namespace varno {
 namespace {
 
-struct Capture {
-  std::ostringstream report;
-  std::ostringstream plot;
-  RunIo io;
-  Capture() {
-    io.report.attach(report, "report.out");
-    io.plot.attach(plot, "plot.dat");
-  }
-};
+using Capture = testing::CapturedIo;
 
 int record_count(const std::string& text) {
   int n = 0;
@@ -64,8 +57,8 @@ TEST(PlotHeaderRecord, FourIntegersInTwelveColumnsEach) {
   s->run.method_selected(method::API) = 1;
   Capture out;
   write_plot_header_record(*s, out.io.plot);
-  EXPECT_EQ(out.plot.str(), std::string(11, ' ') + "1" + std::string(10, ' ') + "25" +
-                                std::string(11, ' ') + "2" + std::string(11, ' ') + "4\r\n");
+  EXPECT_EQ(out.plot(), std::string(11, ' ') + "1" + std::string(10, ' ') + "25" +
+                            std::string(11, ' ') + "2" + std::string(11, ' ') + "4\r\n");
 }
 
 TEST(PlotHeaderRecord, TwoSelectedMethodsWithAPrintingIncrementOfFive) {
@@ -79,11 +72,11 @@ TEST(PlotHeaderRecord, TwoSelectedMethodsWithAPrintingIncrementOfFive) {
   EXPECT_FALSE(method_table_written(*s, method::FHWA));
   Capture out;
   write_plot_header_record(*s, out.io.plot);
-  EXPECT_EQ(out.plot.str(), std::string(11, ' ') + "1" + std::string(11, ' ') + "5" +
-                                std::string(11, ' ') + "1" + std::string(11, ' ') + "4\r\n");
+  EXPECT_EQ(out.plot(), std::string(11, ' ') + "1" + std::string(11, ' ') + "5" +
+                            std::string(11, ' ') + "1" + std::string(11, ' ') + "4\r\n");
   write_selected_tables(*s, out.io);
-  EXPECT_EQ(record_count(out.plot.str()), 1 + 5);
-  EXPECT_EQ(record_count(out.report.str()), 12 + 5);
+  EXPECT_EQ(record_count(out.plot()), 1 + 5);
+  EXPECT_EQ(record_count(out.report()), 12 + 5);
 }
 
 struct SelectionCase {
@@ -117,7 +110,7 @@ TEST_P(MethodCount, EqualsTheNumberOfBlocksWritten) {
   Capture out;
   write_plot_header_record(*s, out.io.plot);
   write_selected_tables(*s, out.io);
-  EXPECT_EQ(record_count(out.plot.str()), 1 + method_count(*s) * 3);
+  EXPECT_EQ(record_count(out.plot()), 1 + method_count(*s) * 3);
 }
 
 TEST(MethodBuilt, OnlyTheMethodsTheEngineComputesGetATable) {
@@ -177,7 +170,7 @@ TEST(PlotCapacityRow, PositionSideTipTotalAndUnitFriction) {
   const std::string expected = std::string(4, ' ') + "98.50" + std::string(5, ' ') + "120.0" +
                                std::string(6, ' ') + "35.5" + std::string(6, ' ') + "155.5" +
                                std::string(6, ' ') + "1.250\r\n";
-  EXPECT_EQ(out.plot.str(), expected);
+  EXPECT_EQ(out.plot(), expected);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
+#include "report/record_layout.h"
+
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "common/errors.h"
 #include "report/output_unit.h"
-#include "report/record_layout.h"
 
 namespace varno {
 namespace {
@@ -32,11 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, LayoutCases,
     ::testing::Values(
         // Fixed point: a magnitude below one keeps its zero when the field has room.
-        Case{"(F7.2)", {0.5}, {"   0.50"}},
-        Case{"(F10.2)", {0.004}, {"      0.00"}},
+        Case{"(F7.2)", {0.5}, {"   0.50"}}, Case{"(F10.2)", {0.004}, {"      0.00"}},
         Case{"(F3.2)", {0.5}, {".50"}},  // no room for the zero: ".50"
-        Case{"(F4.2)", {-0.5}, {"-.50"}},
-        Case{"(F8.3)", {-12.3456}, {" -12.346"}},
+        Case{"(F4.2)", {-0.5}, {"-.50"}}, Case{"(F8.3)", {-12.3456}, {" -12.346"}},
         Case{"(F6.1)", {0.0}, {"   0.0"}},
         // A value that rounds to zero is written without a minus sign.
         Case{"(F6.2)", {-0.001}, {"  0.00"}},
@@ -44,28 +43,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(F6.2)", {9.996}, {" 10.00"}},
         Case{"(F5.2)", {99.996}, {"*****"}},  // 100.00 needs six columns
         // Overflow: a million in F8.1 needs 9 columns; -999.999 rounds to -1000.00 (8 > 7).
-        Case{"(F8.1)", {1000000.0}, {"********"}},
-        Case{"(F7.2)", {10000.0}, {"*******"}},
-        Case{"(F7.2)", {-999.999}, {"*******"}},
-        Case{"(F5.0)", {3.0}, {"   3."}},
+        Case{"(F8.1)", {1000000.0}, {"********"}}, Case{"(F7.2)", {10000.0}, {"*******"}},
+        Case{"(F7.2)", {-999.999}, {"*******"}}, Case{"(F5.0)", {3.0}, {"   3."}},
         // Exponent form: 0.<digits>E<sign><two digits>.
-        Case{"(E10.3)", {29000000.0}, {" 0.290E+08"}},
-        Case{"(E9.2)", {9999999.0}, {" 0.10E+08"}},
-        Case{"(E10.3)", {0.0}, {" 0.000E+00"}},
-        Case{"(E10.3)", {-0.00012345}, {"-0.123E-03"}},
+        Case{"(E10.3)", {29000000.0}, {" 0.290E+08"}}, Case{"(E9.2)", {9999999.0}, {" 0.10E+08"}},
+        Case{"(E10.3)", {0.0}, {" 0.000E+00"}}, Case{"(E10.3)", {-0.00012345}, {"-0.123E-03"}},
         // Rounding that carries into the exponent: 9.9996 is 0.100E+02.
         Case{"(E10.3)", {9.9996}, {" 0.100E+02"}},
         // No room for the leading zero: it is left out; still too wide: asterisks.
-        Case{"(E9.3)", {-0.5}, {"-.500E+00"}},
-        Case{"(E8.3)", {-0.5}, {"********"}},
+        Case{"(E9.3)", {-0.5}, {"-.500E+00"}}, Case{"(E8.3)", {-0.5}, {"********"}},
         // A three-digit exponent drops the letter E.
-        Case{"(E10.3)", {1.5e120}, {" 0.150+121"}},
-        Case{"(E10.3)", {2.5e-150}, {" 0.250-149"}},
+        Case{"(E10.3)", {1.5e120}, {" 0.150+121"}}, Case{"(E10.3)", {2.5e-150}, {" 0.250-149"}},
         // Integers.
-        Case{"(I5)", {std::int32_t{42}}, {"   42"}},
-        Case{"(I5)", {std::int32_t{-42}}, {"  -42"}},
-        Case{"(I2.2)", {std::int32_t{7}}, {"07"}},
-        Case{"(I4)", {std::int32_t{501}}, {" 501"}},
+        Case{"(I5)", {std::int32_t{42}}, {"   42"}}, Case{"(I5)", {std::int32_t{-42}}, {"  -42"}},
+        Case{"(I2.2)", {std::int32_t{7}}, {"07"}}, Case{"(I4)", {std::int32_t{501}}, {" 501"}},
         Case{"(I3)", {std::int32_t{-100}}, {"***"}},
         Case{"(I10)", {std::int32_t{-2147483647 - 1}}, {"**********"}},
         // Texts.
@@ -79,13 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Leading slashes write empty records; blanks moves at the end add nothing.
         Case{"(/,10X,'* DEFAULT VALUE = 0.01 D')", {}, {"", "          * DEFAULT VALUE = 0.01 D"}},
-        Case{"(/,/,/)", {}, {"", "", "", ""}},
-        Case{"('AB',5X)", {}, {"AB"}},
+        Case{"(/,/,/)", {}, {"", "", "", ""}}, Case{"('AB',5X)", {}, {"AB"}},
         // Trailing blanks inside a literal are kept.
         Case{"(10X,'- TENSION  ')", {}, {"          - TENSION  "}},
         // k consecutive slashes inside a layout leave k - 1 empty records.
-        Case{"('A',/,/,'B')", {}, {"A", "", "B"}},
-        Case{"(5X,3('='))", {}, {"     ==="}},
+        Case{"('A',/,/,'B')", {}, {"A", "", "B"}}, Case{"(5X,3('='))", {}, {"     ==="}},
         Case{"(3F5.1)", {1.0, 2.0, 3.0}, {"  1.0  2.0  3.0"}},
         Case{"(2(I3,'x'))", {std::int32_t{1}, std::int32_t{2}}, {"  1x  2x"}},
         // Fewer values than fields: literals before the first unfilled field are written.
@@ -94,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         // More values than fields: the layout is used again, each reuse a new record.
         Case{"(10X,F10.2,10X,F10.2)",
              {1.0, 2.0, 3.0, 4.0},
-             {"                1.00                2.00", "                3.00                4.00"}},
+             {"                1.00                2.00",
+              "                3.00                4.00"}},
         // Reuse from the last top-level group.
         Case{"('H',2(I2))",
              {std::int32_t{1}, std::int32_t{2}, std::int32_t{3}, std::int32_t{4}},

@@ -1,10 +1,11 @@
+#include "report/report_head.h"
+
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "report/report_head.h"
 #include "report/unit_labels.h"
 #include "support/test_support.h"
 
@@ -21,12 +22,11 @@ TEST(ReportBanner, ShortVersionIsPaddedToTwelveCharacters) {
   unit.attach(out, "memory");
   write_report_banner(unit, state->files);
   const std::string indent(20, ' ');
-  const std::string expected = rule('=') + "\r\n\r\n" + indent +
-                               "  VARNO for Windows, Version 2.1         \r\n\r\n" + indent +
-                               "   A Program for Analyzing the Axial Capacity \r\n" + indent +
-                               "   and Short-term Settlement of Driven Piles \r\n" + indent +
-                               "             under Axial Loading. \r\n\r\n" + rule('=') +
-                               "\r\n\r\n\r\n";
+  const std::string expected =
+      rule('=') + "\r\n\r\n" + indent + "  VARNO for Windows, Version 2.1         \r\n\r\n" +
+      indent + "   A Program for Analyzing the Axial Capacity \r\n" + indent +
+      "   and Short-term Settlement of Driven Piles \r\n" + indent +
+      "             under Axial Loading. \r\n\r\n" + rule('=') + "\r\n\r\n\r\n";
   EXPECT_EQ(out.str(), expected);
 }
 
@@ -58,8 +58,9 @@ TEST(DateTimeBlock, EveryMonthHasItsNameAndAnInvalidMonthWritesNoDate) {
     if (month < 1 || month > 12) {
       EXPECT_EQ(text.find("Date:"), std::string::npos) << month;
     } else {
-      EXPECT_NE(text.find(std::string("Date:  ") + names[month - 1] + " 31, 1999     Time:  23:59:58"),
-                std::string::npos)
+      EXPECT_NE(
+          text.find(std::string("Date:  ") + names[month - 1] + " 31, 1999     Time:  23:59:58"),
+          std::string::npos)
           << month;
     }
   }

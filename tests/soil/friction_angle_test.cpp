@@ -1,8 +1,8 @@
-#include <cmath>
+#include "soil/friction_angle.h"
 
 #include <gtest/gtest.h>
 
-#include "soil/friction_angle.h"
+#include <cmath>
 
 namespace varno {
 namespace {
@@ -36,14 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
         SptCase{30.0, 20.0, 37.5,
                 "20 psi is the lowest band: 45 + 1*(39 - 45) = 39; limit 40 - 0.5*5 = 37.5"},
         // Middle band (20 to 40 psi, both excluded).
-        SptCase{30.0, 30.0, 36.25,
-                "chart 39 + 0.5*(36 - 39) = 37.5; limit 40 - 0.75*5 = 36.25"},
+        SptCase{30.0, 30.0, 36.25, "chart 39 + 0.5*(36 - 39) = 37.5; limit 40 - 0.75*5 = 36.25"},
         SptCase{5.0, 30.0, 28.75,
                 "N <= 6 gives 30; limit L0(5) = 32.5, L40(5) = 27.5: 32.5 - 0.75*5 = 28.75"},
-        SptCase{7.0, 21.0, 30.5,
-                "6 < N < 10 takes C20 alone: 30.5; limit 33.5 - 0.525*5 = 30.875"},
-        SptCase{60.0, 30.0, 39.25,
-                "N > 55: 40 + 0.5*(45 - 40) = 42.5; limit 43 - 0.75*5 = 39.25"},
+        SptCase{7.0, 21.0, 30.5, "6 < N < 10 takes C20 alone: 30.5; limit 33.5 - 0.525*5 = 30.875"},
+        SptCase{60.0, 30.0, 39.25, "N > 55: 40 + 0.5*(45 - 40) = 42.5; limit 43 - 0.75*5 = 39.25"},
         // Highest band (40 psi and more).
         SptCase{15.0, 40.0, 31.25, "40 psi is the highest band: C40(15) = 32; L40(15) = 31.25"},
         SptCase{40.0, 50.0, 36.0, "C40(40) = 37; L40(40) = 35 + 10/30*3 = 36"},

@@ -1,13 +1,14 @@
+#include "soil/penetration_grid.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "common/constants.h"
 #include "common/errors.h"
-#include "soil/penetration_grid.h"
 #include "soil_fixture.h"
 
 namespace varno {
@@ -49,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{4.0, 1.0, 1, 5, {1, 2, 3, 4, 5}, "every row"},
         GridCase{4.0, 1.0, 7, 5, {1, 5}, "increment beyond M: first and last"},
         GridCase{0.6, 1.0, 2, 1, {1}, "shorter than one increment: the ground surface only"},
-        GridCase{29.9999995, 1.0, 10, 31, {1, 11, 21, 31},
-                 "29.9999995 + 1e-6 truncates to 30, not 29"},
+        GridCase{
+            29.9999995, 1.0, 10, 31, {1, 11, 21, 31}, "29.9999995 + 1e-6 truncates to 30, not 29"},
         GridCase{0.7, 0.1, 2, 8, {1, 3, 5, 7, 8}, "0.7 / 0.1 counts 7 increments"}));
 
 TEST(PenetrationGridRows, PrintedRowCountAgreesWithThePrintedRows) {

@@ -1,14 +1,15 @@
+#include "soil/soil_column.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "common/codes.h"
 #include "common/constants.h"
 #include "common/errors.h"
-#include "soil/soil_column.h"
 #include "soil_fixture.h"
 
 namespace varno {
@@ -310,10 +311,10 @@ TEST(EffectiveStress, MissingFrictionAngleAndStrengthAreCompleted) {
   add_layer(*s, 4.0, 7.0, {{TYPE, 2.0}, {GAMMA, 50.0}, {CONE, 30000.0}});
   add_layer(*s, 7.0, 10.0, {{TYPE, 2.0}, {GAMMA, 50.0}, {BLOWS, 2.0}, {SU, 0.8}});
   build(*s);
-  EXPECT_EQ(s->seg.seg_friction_angle(2), 0.0);         // no blow count: no estimate
+  EXPECT_EQ(s->seg.seg_friction_angle(2), 0.0);             // no blow count: no estimate
   EXPECT_DOUBLE_EQ(s->seg.seg_undrained_strength(5), 2.0);  // 30000 / 1000 / 15 ksf
-  EXPECT_GT(s->seg.seg_friction_angle(9), 0.0);        // estimated whatever the soil type
-  EXPECT_EQ(s->seg.seg_undrained_strength(9), 0.8);    // given: kept
+  EXPECT_GT(s->seg.seg_friction_angle(9), 0.0);             // estimated whatever the soil type
+  EXPECT_EQ(s->seg.seg_undrained_strength(9), 0.8);         // given: kept
 }
 
 TEST(EffectiveStress, SiStressesAndStrengths) {
@@ -396,16 +397,16 @@ TEST_P(CriticalStress, LimitedAtTheCriticalDepthOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CriticalStress,
-    ::testing::Values(
-        LimitCase{2, 20.0, 1.0, 30.0, 12.0, 20.0, "user depth 20 ft: 0.06 x 20 = 1.2 ksf below"},
-        LimitCase{0, 0.0, 1.0, 30.0, 24.0, 20.0, "sand phi 30, D 2 ft: 10 D = 20 ft"},
-        LimitCase{0, 0.0, 1.0, 35.0, 24.0, 30.0, "phi 35: 15 D = 30 ft"},
-        LimitCase{0, 0.0, 1.0, 36.0, 24.0, 40.0, "phi 36: 20 D = 40 ft"},
-        LimitCase{0, 0.0, 3.0, 32.9, 12.0, 10.0, "silt is cohesionless here: 10 D"},
-        LimitCase{0, 0.0, 2.0, 0.0, 24.0, 0.0, "all clay under option 0: no limit"},
-        LimitCase{2, 0.0, 1.0, 30.0, 24.0, 0.0, "user depth 0: no limit"},
-        LimitCase{1, 0.0, 1.0, 30.0, 24.0, 0.0,
-                  "by stress, never above 3.5 ksf (3.0 at 50 ft): no limit"}));
+    ::testing::Values(LimitCase{2, 20.0, 1.0, 30.0, 12.0, 20.0,
+                                "user depth 20 ft: 0.06 x 20 = 1.2 ksf below"},
+                      LimitCase{0, 0.0, 1.0, 30.0, 24.0, 20.0, "sand phi 30, D 2 ft: 10 D = 20 ft"},
+                      LimitCase{0, 0.0, 1.0, 35.0, 24.0, 30.0, "phi 35: 15 D = 30 ft"},
+                      LimitCase{0, 0.0, 1.0, 36.0, 24.0, 40.0, "phi 36: 20 D = 40 ft"},
+                      LimitCase{0, 0.0, 3.0, 32.9, 12.0, 10.0, "silt is cohesionless here: 10 D"},
+                      LimitCase{0, 0.0, 2.0, 0.0, 24.0, 0.0, "all clay under option 0: no limit"},
+                      LimitCase{2, 0.0, 1.0, 30.0, 24.0, 0.0, "user depth 0: no limit"},
+                      LimitCase{1, 0.0, 1.0, 30.0, 24.0, 0.0,
+                                "by stress, never above 3.5 ksf (3.0 at 50 ft): no limit"}));
 
 TEST(CriticalStress, ClaySegmentsTakeTheDepthOfTheSandAboveOrOfTheDeepestSand) {
   // Clay 0-20 ft over sand 20-50 ft (phi 30, D 1 ft: 10 ft), uniform 60 pcf.

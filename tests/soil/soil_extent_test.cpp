@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "common/errors.h"
 #include "soil/soil_column.h"
@@ -80,12 +80,13 @@ TEST(SoilExtent, MessagesFollowTheirLayouts) {
                 blank10 + "WAS PROVIDED AT THE DEPTH      59.00 FT.",
                 blank10 + "PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE ",
                 blank10 + " PILE LENGTH PLUS TWO PILE DIAMETERS"}));
-  EXPECT_EQ(records_of(out.report()),
-            (std::vector<std::string>{
-                "", "",
-                blank10 + "COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   58.00 FT.",
-                blank10 + "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER" +
-                    "      59.00 FT."}));
+  EXPECT_EQ(
+      records_of(out.report()),
+      (std::vector<std::string>{
+          "", "",
+          blank10 + "COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   58.00 FT.",
+          blank10 + "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER" +
+              "      59.00 FT."}));
 }
 
 TEST(SoilExtent, SiDiametersInMillimetres) {
@@ -135,18 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
                      [](State& s) { s.pile.stickup_length = 61.0; }, "NO EMBEDDED LENGTH"},
         GeometryCase{"batter of 90 degrees", [](State& s) { s.pile.batter_angle = 90.0; },
                      "THE BATTER ANGLE 90.00 DEGREES IS NOT LESS THAN 90 DEGREES"},
-        GeometryCase{"batter beyond 90 degrees",
-                     [](State& s) { s.pile.batter_angle = -120.0; }, "BATTER ANGLE -120.00"},
-        GeometryCase{"first layer of zero thickness",
-                     [](State& s) { s.soil.point_depth(2) = 0.0; },
+        GeometryCase{"batter beyond 90 degrees", [](State& s) { s.pile.batter_angle = -120.0; },
+                     "BATTER ANGLE -120.00"},
+        GeometryCase{"first layer of zero thickness", [](State& s) { s.soil.point_depth(2) = 0.0; },
                      "THE FIRST SOIL LAYER FROM 0.00 TO 0.00 FT. HAS NO THICKNESS"},
         GeometryCase{"a single profile point", [](State& s) { s.soil.point_count = 1; },
                      "THE SOIL PROFILE HAS 1 POINTS"},
-        GeometryCase{"zero length increment",
-                     [](State& s) { s.pile.length_increment = 0.0; },
+        GeometryCase{"zero length increment", [](State& s) { s.pile.length_increment = 0.0; },
                      "THE LENGTH INCREMENT 0.000 FT. IS NOT POSITIVE"},
-        GeometryCase{"zero printing increment",
-                     [](State& s) { s.run.printing_increment = 0; },
+        GeometryCase{"zero printing increment", [](State& s) { s.run.printing_increment = 0; },
                      "THE PRINTING INCREMENT 0 IS LESS THAN 1"},
         GeometryCase{"zero diameter", [](State& s) { s.pile.outside_diameter = 0.0; },
                      "THE PILE DIAMETER 0.00 IN. IS NOT POSITIVE"},
@@ -154,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](State& s) { s.pile.inside_diameter = 24.0; },
                      "THE INSIDE DIAMETER (ITEM 4) 24.00 IN. IS NOT BETWEEN ZERO AND THE OUTSIDE "
                      "DIAMETER 24.00 IN."},
-        GeometryCase{"negative inside diameter",
-                     [](State& s) { s.pile.inside_diameter = -1.0; },
+        GeometryCase{"negative inside diameter", [](State& s) { s.pile.inside_diameter = -1.0; },
                      "THE INSIDE DIAMETER (ITEM 4) -1.00 IN."},
         GeometryCase{"end section wider than the pile",
                      [](State& s) { s.pile.end_section_inside_diameter = 25.0; },

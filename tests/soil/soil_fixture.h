@@ -10,21 +10,9 @@
 
 #include "common/records.h"
 #include "report/output_unit.h"
+#include "support/test_support.h"
 
 namespace varno::testing {
-
-// Report and console captured in strings; the plot file stays closed.
-struct CapturedIo {
-  std::ostringstream report_text;
-  std::ostringstream console_text;
-  RunIo io;
-  CapturedIo() {
-    io.report.attach(report_text, "report.out");
-    io.console.attach(console_text, "console");
-  }
-  std::string report() const { return report_text.str(); }
-  std::string console() const { return console_text.str(); }
-};
 
 // Soil values of one profile point, by column number.
 using Columns = std::vector<std::pair<int, double>>;
@@ -61,20 +49,6 @@ inline std::unique_ptr<State> english_pile(double embedded, double dz, double de
   return s;
 }
 
-// The records of a captured text, split at CR LF.
-inline std::vector<std::string> records_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      out.push_back(text.substr(start));
-      break;
-    }
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
+inline std::vector<std::string> records_of(const std::string& text) { return split_records(text); }
 
 }  // namespace varno::testing

@@ -39,6 +39,21 @@ void write_file(const std::filesystem::path& path, const std::string& contents) 
   out << contents;
 }
 
+std::vector<std::string> split_records(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      out.push_back(text.substr(start) + "<no CR LF>");
+      break;
+    }
+    out.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+
 ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& dir)
     : previous_(std::filesystem::current_path()) {
   std::filesystem::current_path(dir);

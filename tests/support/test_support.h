@@ -2,9 +2,12 @@
 // Helpers shared by the engine's tests.
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/records.h"
+#include "report/output_unit.h"
 
 namespace varno::testing {
 
@@ -23,6 +26,26 @@ class TempDir {
 };
 
 std::string read_file(const std::filesystem::path& path);
+
+// The records of a written text, split at CR LF; text after the last CR LF is returned as a
+// record of its own marked "<no CR LF>", so that a missing line end shows in a comparison.
+std::vector<std::string> split_records(const std::string& text);
+
+// Report, plot data file and console captured in strings.
+struct CapturedIo {
+  std::ostringstream report_text;
+  std::ostringstream plot_text;
+  std::ostringstream console_text;
+  RunIo io;
+  CapturedIo() {
+    io.report.attach(report_text, "report.out");
+    io.plot.attach(plot_text, "plot.dat");
+    io.console.attach(console_text, "console");
+  }
+  std::string report() const { return report_text.str(); }
+  std::string plot() const { return plot_text.str(); }
+  std::string console() const { return console_text.str(); }
+};
 void write_file(const std::filesystem::path& path, const std::string& contents);
 
 // Runs the current process in `dir` for the lifetime of the object.
