@@ -7,6 +7,7 @@
 #include "capacity/side_resistance.h"
 #include "common/codes.h"
 #include "common/constants.h"
+#include "soil/penetration_grid.h"
 
 namespace varno {
 
@@ -104,7 +105,7 @@ void compute_api_side_friction(State& state) {
     plug.bottom(i) = f.bottom;
   }
 
-  apply_default_max_unit_friction(state, side_row_count(state.pile), si);
+  apply_default_max_unit_friction(state, compute_row_count(state.pile), si);
   accumulate_side_resistance(state, side.segment_friction, API_SIDE_VARIANT, method::API);
 }
 

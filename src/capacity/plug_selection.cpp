@@ -226,8 +226,10 @@ void select_plugged_or_unplugged_tip(State& state) {
       if (j >= 2) {
         const double still_needed = plugged - x(j - 1) - annulus;
         // The plug lengthens by the share of the step whose friction the plugged capacity still
-        // needs. A step that adds no plug friction cannot lengthen the plug.
-        if (still_needed > TOL_1E_6 && increment > 0.0) {
+        // needs. A step that adds no plug friction cannot lengthen the plug (in compression the
+        // branch already implies an increment above 2e-6; in tension, where the self weight
+        // stands for the plugged tip, a rounding residue must not divide the step).
+        if (still_needed > TOL_1E_6 && increment > TOL_1E_6) {
           x(j) = x(j - 1) + still_needed;
           plug_length(j) = plug_length(j - 1) + step_along_pile * still_needed / increment;
         } else {

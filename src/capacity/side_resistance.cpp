@@ -5,12 +5,11 @@
 
 #include "common/codes.h"
 #include "common/constants.h"
+#include "soil/penetration_grid.h"
 
 namespace varno {
 
 namespace {
-
-// Inches (English) or millimetres (SI) per foot or metre of the pile diameter.
 
 bool is_si(const RunOptions& run) { return run.unit_system > unit_system::ENGLISH; }
 
@@ -27,10 +26,6 @@ double increment_perimeter(const State& state, const SideResistanceVariant& vari
 }
 
 }  // namespace
-
-int side_row_count(const PileProperties& pile) {
-  return static_cast<int>(pile.pile_length / pile.length_increment + TOL_1E_6) + 1;
-}
 
 void set_side_row_depths(State& state, int row_count) {
   for (int j = 1; j <= row_count; ++j) {
@@ -86,7 +81,7 @@ void accumulate_side_resistance(State& state, const PointPairs<MAX_SEGMENTS>& se
   Array1<double, MAX_ROWS>& clipped = side.row_unit_friction_clipped;
 
   // Rows and their depths.
-  const int m = side_row_count(pile);
+  const int m = compute_row_count(pile);
   set_side_row_depths(state, m);
 
   // Unit friction at the rows.

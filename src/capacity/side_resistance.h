@@ -56,9 +56,7 @@ void accumulate_side_resistance(State& state, const PointPairs<MAX_SEGMENTS>& se
 
 // The steps shared with the Revised Lambda method, which forms its cumulative side resistance
 // by its own rule.
-//
-// M = INT(embedded length / length increment + 1e-6) + 1.
-int side_row_count(const PileProperties& pile);
+// The row count M is the penetration grid's (compute_row_count).
 // row_depth(j) = (j - 1) * vertical_increment, j = 1..M.
 void set_side_row_depths(State& state, int row_count);
 // The segment whose values serve row j: segment j, the one whose top lies at row j; a row below

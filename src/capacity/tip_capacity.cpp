@@ -8,6 +8,7 @@
 #include "capacity/tip_depth_profile.h"
 #include "capacity/unit_end_bearing.h"
 #include "common/errors.h"
+#include "soil/penetration_grid.h"
 
 namespace varno {
 namespace {
@@ -175,7 +176,7 @@ int tip_row_count(const PileProperties& pile) {
   if (!(pile.length_increment > 0.0) || !(pile.vertical_increment > 0.0)) {
     throw InternalError("tip capacity needs a positive length increment and vertical increment");
   }
-  const int rows = static_cast<int>(pile.pile_length / pile.length_increment + TOL_1E_6) + 1;
+  const int rows = compute_row_count(pile);
   if (rows > MAX_ROWS) {
     throw InternalError("tip capacity asked for " + std::to_string(rows) + " rows, more than " +
                         std::to_string(MAX_ROWS));

@@ -10,6 +10,7 @@
 
 #include "common/codes.h"
 #include "common/constants.h"
+#include "soil/penetration_grid.h"
 
 namespace varno {
 namespace {
@@ -61,11 +62,11 @@ std::unique_ptr<State> rise_and_fall_column() {
 
 TEST(SideRowCount, TruncatesWithTheSinglePrecisionTolerance) {
   auto s = column(3, 1.0, 20.0);
-  EXPECT_EQ(side_row_count(s->pile), 21);
+  EXPECT_EQ(compute_row_count(s->pile), 21);
   s->pile.pile_length = 0.5;  // shorter than one increment: one row
-  EXPECT_EQ(side_row_count(s->pile), 1);
+  EXPECT_EQ(compute_row_count(s->pile), 1);
   s->pile.pile_length = 29.9999995;  // within 1e-6 of 30: 31 rows
-  EXPECT_EQ(side_row_count(s->pile), 31);
+  EXPECT_EQ(compute_row_count(s->pile), 31);
 }
 
 TEST(UnitFrictionAtDepth, LinearWithinSegmentsBoundaryTakesTheSegmentAbove) {
