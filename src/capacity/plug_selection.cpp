@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "capacity/tip_capacity.h"
 #include "capacity/tip_depth_profile.h"
@@ -71,9 +70,7 @@ struct SelfWeight {
 
 void select_plugged_or_unplugged_tip(State& state) {
   const int code = state.analysis.tip_method_code;
-  if (code < 1 || code > tip_method::COUNT) {
-    throw InternalError("tip selection asked for tip method code " + std::to_string(code));
-  }
+  check_tip_method_code(code);
   const int m = tip_row_count(state.pile);
   const int n = state.seg.segment_count;
   const PileProperties& pile = state.pile;

@@ -164,13 +164,13 @@ void compute_annulus_tip_at_rows(State& s, int m) {
   }
 }
 
+}  // namespace
+
 void check_tip_method_code(int code) {
   if (code < 1 || code > tip_method::COUNT) {
     throw InternalError("tip capacity asked for tip method code " + std::to_string(code));
   }
 }
-
-}  // namespace
 
 int tip_row_count(const PileProperties& pile) {
   if (!(pile.length_increment > 0.0) || !(pile.vertical_increment > 0.0)) {

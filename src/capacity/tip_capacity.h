@@ -21,4 +21,7 @@ void select_plugged_or_unplugged_tip(State& state);
 // from the ground surface to the embedded length, as the penetration grid counts them.
 int tip_row_count(const PileProperties& pile);
 
+// A tip method code outside 1..9 is a fault of the caller (InternalError).
+void check_tip_method_code(int code);
+
 }  // namespace varno

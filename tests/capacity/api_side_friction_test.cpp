@@ -9,6 +9,7 @@
 
 #include "common/codes.h"
 #include "common/constants.h"
+#include "support/test_support.h"
 
 namespace varno {
 namespace {
@@ -41,13 +42,8 @@ std::unique_ptr<State> pipe_in(const UniformSoil& soil, int segments, double emb
   s->pile.pile_length = embedded_ft * length;
   s->pile.length_increment = length;
   s->pile.vertical_increment = length;
-  s->seg.segment_count = segments;
-  double top = 0.0;
+  testing::stack_segments(s->seg, segments, length);
   for (int i = 1; i <= segments; ++i) {
-    s->seg.seg_top_depth(i) = top;
-    s->seg.seg_bottom_depth(i) = top + length;
-    s->seg.seg_height(i) = length;
-    top += length;
     s->seg.seg_soil_type(i) = soil.type;
     s->seg.seg_friction_angle(i) = soil.phi;
     s->seg.seg_earth_pressure_coefficient(i) = soil.k;
@@ -57,7 +53,6 @@ std::unique_ptr<State> pipe_in(const UniformSoil& soil, int segments, double emb
     s->seg.seg_max_unit_friction(i) = NO_USER_LIMIT;
     s->seg.seg_lrfd_friction_factor(i) = 1.0;
   }
-  s->seg.seg_top_depth(segments + 1) = top;
   return s;
 }
 

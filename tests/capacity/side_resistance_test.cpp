@@ -11,6 +11,7 @@
 #include "common/codes.h"
 #include "common/constants.h"
 #include "soil/penetration_grid.h"
+#include "support/test_support.h"
 
 namespace varno {
 namespace {
@@ -30,17 +31,11 @@ std::unique_ptr<State> column(int n, double h, double embedded) {
   s->pile.pile_length = embedded;
   s->pile.length_increment = h;
   s->pile.vertical_increment = h;
-  s->seg.segment_count = n;
-  double top = 0.0;
+  testing::stack_segments(s->seg, n, h);
   for (int i = 1; i <= n; ++i) {
-    s->seg.seg_top_depth(i) = top;
-    s->seg.seg_bottom_depth(i) = top + h;
-    s->seg.seg_height(i) = h;
     s->seg.seg_max_unit_friction(i) = NO_USER_LIMIT;
     s->seg.seg_lrfd_friction_factor(i) = 1.0;
-    top += h;
   }
-  s->seg.seg_top_depth(n + 1) = top;
   return s;
 }
 

@@ -6,6 +6,7 @@
 #include "common/codes.h"
 #include "common/constants.h"
 #include "common/records.h"
+#include "support/test_support.h"
 
 namespace varno::testing {
 
@@ -15,12 +16,8 @@ inline constexpr double K4 = PI_OVER_4_TIP;
 // n segments of vertical height v from the ground surface, tops built by repeated addition as
 // the soil column builds them; no user limits, clay, unit LRFD factors.
 inline void build_segments(State& s, int n, double v) {
-  s.seg.segment_count = n;
-  s.seg.seg_top_depth(1) = 0.0;
+  stack_segments(s.seg, n, v);
   for (int i = 1; i <= n; ++i) {
-    s.seg.seg_bottom_depth(i) = s.seg.seg_top_depth(i) + v;
-    s.seg.seg_top_depth(i + 1) = s.seg.seg_bottom_depth(i);
-    s.seg.seg_height(i) = v;
     s.seg.seg_soil_type(i) = soil_type::CLAY;
     s.seg.seg_max_unit_friction(i) = NO_USER_LIMIT;
     s.seg.seg_max_unit_bearing(i) = NO_USER_LIMIT;

@@ -8,6 +8,7 @@
 
 #include "common/codes.h"
 #include "common/constants.h"
+#include "support/test_support.h"
 
 namespace varno {
 namespace {
@@ -21,17 +22,11 @@ std::unique_ptr<State> column(int code, double type, int n = 1, bool si = false,
   s->analysis.tip_method_code = code;
   s->pile.outside_diameter = si ? 609.6 : 24.0;
   s->pile.pile_length = si ? 12.192 : 40.0;
-  s->seg.segment_count = n;
-  double top = 0.0;
+  testing::stack_segments(s->seg, n, h);
   for (int i = 1; i <= n; ++i) {
-    s->seg.seg_top_depth(i) = top;
-    s->seg.seg_bottom_depth(i) = top + h;
-    s->seg.seg_height(i) = h;
-    top += h;
     s->seg.seg_soil_type(i) = type;
     s->seg.seg_max_unit_bearing(i) = NO_USER_LIMIT;
   }
-  s->seg.seg_top_depth(n + 1) = top;
   return s;
 }
 

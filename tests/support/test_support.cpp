@@ -54,6 +54,16 @@ std::vector<std::string> split_records(const std::string& text) {
   return out;
 }
 
+void stack_segments(PileSegments& seg, int n, double h) {
+  seg.segment_count = n;
+  seg.seg_top_depth(1) = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    seg.seg_bottom_depth(i) = seg.seg_top_depth(i) + h;
+    seg.seg_top_depth(i + 1) = seg.seg_bottom_depth(i);
+    seg.seg_height(i) = h;
+  }
+}
+
 ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& dir)
     : previous_(std::filesystem::current_path()) {
   std::filesystem::current_path(dir);
