@@ -7,7 +7,6 @@
 #include "capacity/tip_capacity.h"
 #include "common/errors.h"
 #include "driver/control_file.h"
-#include "driver/run_stop.h"
 #include "input/cpt_profile_file.h"
 #include "input/input_data_file.h"
 #include "input/input_unit.h"
@@ -15,6 +14,7 @@
 #include "report/input_information.h"
 #include "report/plot_file.h"
 #include "report/report_head.h"
+#include "report/stop_messages.h"
 #include "report/table_selection.h"
 #include "report/unit_labels.h"
 #include "soil/penetration_grid.h"
@@ -82,13 +82,14 @@ void run_pass_two_method(State& s, RunIo& io, int method, int tip_code,
 
 // Hands the chosen method's unit side friction and tip (before the bearing factor) to the
 // load-transfer stage. A method that this call did not compute has nothing to hand over.
-void hand_over_to_load_transfer(State& s, RunIo& io) {
+void hand_over_to_load_transfer(State& s) {
   const int m = s.run.load_transfer_method;
   if (m < 1 || m > method::COUNT || s.results.method_computed(m) != 1) {
-    stop_run(io, "THE METHOD FOR UNIT LOAD TRANSFERS (" + std::to_string(m) +
-                     ") WAS NOT COMPUTED IN THIS ANALYSIS;\n"
-                     "NO LOAD-SETTLEMENT ANALYSIS IS MADE. SELECT A METHOD THAT IS COMPUTED\n"
-                     "FOR THIS PILE AS THE METHOD FOR UNIT LOAD TRANSFERS.");
+    throw AnalysisStopped(StopCause::refused_input(
+        "THE METHOD FOR UNIT LOAD TRANSFERS (" + std::to_string(m) +
+        ") WAS NOT COMPUTED IN THIS ANALYSIS;\n"
+        "NO LOAD-SETTLEMENT ANALYSIS IS MADE. SELECT A METHOD THAT IS COMPUTED\n"
+        "FOR THIS PILE AS THE METHOD FOR UNIT LOAD TRANSFERS."));
   }
   for (int j = 1; j <= s.grid.row_count; ++j) {
     s.side.row_unit_friction_clipped(j) = s.results.method_unit_friction(j, m);
@@ -100,7 +101,7 @@ void run_pass(State& s, RunIo& io) {
   build_pile_segments(s);
   compute_effective_stress_profile(s);
   for (int code = tip_method::FHWA; code <= tip_method::REVISED_LAMBDA; ++code) run_tip(s, code);
-  lay_penetration_grid(s, io);
+  lay_penetration_grid(s);
   s.user_units_gate = evaluate_user_units_gate(s);
 
   if (s.analysis.pass_number == 1) {
@@ -113,7 +114,7 @@ void run_pass(State& s, RunIo& io) {
 
   factor_first_three_tips(s);
   run_pass_two_method(s, io, method::API, tip_method::API, compute_api_side_friction);
-  hand_over_to_load_transfer(s, io);
+  hand_over_to_load_transfer(s);
 }
 
 }  // namespace
@@ -151,10 +152,13 @@ void run_axial_pile_analysis(State& s, RunIo& io) {
     s.cpt.cpt_point_count = 0;
   }
 
-  check_pile_geometry(s, io);
-  check_soil_extent(s, io);
+  check_pile_geometry(s);
+  const SoilExtentCheck extent = check_soil_extent(s);
+  if (extent.console_warning) {
+    write_soil_extent_warning(io.console, extent.required_depth, s.texts.length_label);
+  }
   write_input_information(s, io);
-  prepare_soil_column(s, io);
+  prepare_soil_column(s);
 
   s.analysis.pass_number = 1;
   run_pass(s, io);

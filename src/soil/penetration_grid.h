@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/records.h"
-#include "report/output_unit.h"
 
 namespace varno {
 
@@ -14,13 +13,13 @@ namespace varno {
 // returned clamped (still above MAX_ROWS) so that it can be reported.
 int compute_row_count(const PileProperties& pile);
 
-// Refuses a printing increment below 1 (it is the step of the printed rows).
-void check_printing_increment(const State& state, RunIo& io);
+// Refuses a printing increment below 1 (it is the step of the printed rows): AnalysisStopped.
+void check_printing_increment(const State& state);
 // Refuses a printing increment below 1 and a row count above MAX_ROWS: both stop the run.
-void check_penetration_grid(const State& state, RunIo& io);
+void check_penetration_grid(const State& state);
 
 // At the start of each pass: row_count, row_depth and printed_row_count (after the checks).
-void lay_penetration_grid(State& state, RunIo& io);
+void lay_penetration_grid(State& state);
 
 // row_depth(j) := (j - 1) * length_increment for j = 1..row_count, after a method has used
 // the rows for its vertical depths.

@@ -9,7 +9,6 @@
 #include "common/codes.h"
 #include "common/constants.h"
 #include "common/errors.h"
-#include "driver/run_stop.h"
 #include "soil/friction_angle.h"
 #include "soil/penetration_grid.h"
 #include "soil/soil_messages.h"
@@ -44,53 +43,53 @@ double diameter_in_length_units(const State& state) {
                            : state.pile.outside_diameter / MM_PER_METRE;
 }
 
-[[noreturn]] void refuse_input(const State& state, RunIo& io, const std::string& where,
+[[noreturn]] void refuse_input(const State& state, const std::string& where,
                                const std::string& what) {
-  stop_run(
-      io, input_file_text(state) + ", " + where + ":\n" + what + "\nCOMPUTATION DOES NOT PROCEED.");
+  throw AnalysisStopped(StopCause::refused_input(input_file_text(state) + ", " + where + ":\n" +
+                                                 what + "\nCOMPUTATION DOES NOT PROCEED."));
 }
 
 }  // namespace
 
-void check_pile_geometry(State& state, RunIo& io) {
+void check_pile_geometry(const State& state) {
   const PileProperties& pile = state.pile;
   const SoilProfile& soil = state.soil;
   const std::string unit = length_unit(state);
 
   if (!(pile.length_increment > 0.0)) {
-    refuse_input(state, io, "INPUT RECORD 7",
+    refuse_input(state, "INPUT RECORD 7",
                  "THE LENGTH INCREMENT " + fixed_text(pile.length_increment, 3) + " " + unit +
                      " IS NOT POSITIVE; THE PILE CANNOT BE DIVIDED INTO SEGMENTS.");
   }
-  check_printing_increment(state, io);
+  check_printing_increment(state);
   if (soil.point_count < 2) {
-    refuse_input(state, io, "INPUT RECORD 4",
+    refuse_input(state, "INPUT RECORD 4",
                  "THE SOIL PROFILE HAS " + integer_text(soil.point_count) +
                      " POINTS; AT LEAST ONE LAYER (A TOP AND A BOTTOM POINT) IS NEEDED.");
   }
   if (!(pile.stickup_length < pile.pile_length)) {
-    refuse_input(state, io, "PILE RECORD LINE (INPUT RECORD 5)",
+    refuse_input(state, "PILE RECORD LINE (INPUT RECORD 5)",
                  "THE STICK-UP LENGTH " + fixed_text(pile.stickup_length, 2) + " " + unit +
                      " (ITEM 7) IS NOT SHORTER THAN THE TOTAL PILE LENGTH " +
                      fixed_text(pile.pile_length, 2) + " " + unit +
                      " (ITEM 6):\nTHE PILE HAS NO EMBEDDED LENGTH.");
   }
   if (!(std::abs(pile.batter_angle) < kRightAngleDegrees)) {
-    refuse_input(state, io, "INPUT RECORD 6",
+    refuse_input(state, "INPUT RECORD 6",
                  "THE BATTER ANGLE " + fixed_text(pile.batter_angle, 2) +
                      " DEGREES IS NOT LESS THAN 90 DEGREES; THE PILE WOULD NOT GO DOWN INTO "
                      "THE SOIL.");
   }
   const double first_thickness = soil.point_depth(2) - soil.point_depth(1);
   if (!(first_thickness > 0.0)) {
-    refuse_input(state, io, "SOIL POINTS 1 AND 2",
+    refuse_input(state, "SOIL POINTS 1 AND 2",
                  "THE FIRST SOIL LAYER FROM " + fixed_text(soil.point_depth(1), 2) + " TO " +
                      fixed_text(soil.point_depth(2), 2) + " " + unit +
                      " HAS NO THICKNESS; ITS PROPERTIES CANNOT BE INTERPOLATED.");
   }
   const double diameter = diameter_in_length_units(state);
   if (!(diameter > 0.0)) {
-    refuse_input(state, io, "PILE RECORD LINE (INPUT RECORD 5)",
+    refuse_input(state, "PILE RECORD LINE (INPUT RECORD 5)",
                  "THE PILE DIAMETER " + fixed_text(pile.outside_diameter, 2) + " " +
                      diameter_unit(state) + " IS NOT POSITIVE.");
   }
@@ -99,7 +98,7 @@ void check_pile_geometry(State& state, RunIo& io) {
        {std::pair{pile.inside_diameter, "INSIDE DIAMETER (ITEM 4)"},
         std::pair{pile.end_section_inside_diameter, "INSIDE DIAMETER OF THE END SECTION"}}) {
     if (value < 0.0 || !(value < pile.outside_diameter)) {
-      refuse_input(state, io, "PILE RECORD LINE (INPUT RECORD 5)",
+      refuse_input(state, "PILE RECORD LINE (INPUT RECORD 5)",
                    std::string("THE ") + what + " " + fixed_text(value, 2) + " " +
                        diameter_unit(state) + " IS NOT BETWEEN ZERO AND THE OUTSIDE DIAMETER " +
                        fixed_text(pile.outside_diameter, 2) + " " + diameter_unit(state) + ".");
@@ -113,7 +112,7 @@ void check_pile_geometry(State& state, RunIo& io) {
     if (!(tip_diameter > 0.0)) {
       const double shown =
           is_english(state) ? tip_diameter * INCHES_PER_FOOT : tip_diameter * MM_PER_METRE;
-      refuse_input(state, io, "INPUT RECORD 7",
+      refuse_input(state, "INPUT RECORD 7",
                    "THE TAPER ANGLE " + fixed_text(pile.taper_angle, 3) +
                        " DEGREES NARROWS THE PILE DIAMETER OF " +
                        fixed_text(pile.outside_diameter, 2) + " " + diameter_unit(state) + " TO " +
@@ -124,33 +123,22 @@ void check_pile_geometry(State& state, RunIo& io) {
   }
 }
 
-void check_soil_extent(State& state, RunIo& io) {
-  static const Layout kWarning(
-      "(/,/,/,10X,'COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL',' INFORMATION',/,10X,"
-      "'WAS PROVIDED AT THE DEPTH ',F10.2,1X,A3,/,10X,"
-      "'PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE ',/,10X,"
-      "' PILE LENGTH PLUS TWO PILE DIAMETERS')");
-  static const Layout kStop(
-      "(/,/,10X,'COMPUTATION DOES NOT PROCEED BECAUSE THE ','DEEPEST SOIL PROFILE ',F7.2,1X,"
-      "A3,/,10X,'IS LESS THAN PILE ','EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER ',"
-      "F10.2,1X,A3)");
-
+SoilExtentCheck check_soil_extent(const State& state) {
   const PileProperties& pile = state.pile;
   const SoilProfile& soil = state.soil;
   // Still the total length as read and the batter in degrees: the vertical embedded length
   // plus two diameters must lie within the soil profile.
-  const double required =
+  SoilExtentCheck check;
+  check.required_depth =
       (pile.pile_length - pile.stickup_length) * std::cos(pile.batter_angle * PI_SINGLE / 180.0) +
       2.0 * pile.outside_diameter / (is_english(state) ? INCHES_PER_FOOT : MM_PER_METRE);
-  const std::string_view label = state.texts.length_label;
-
-  if (soil.point_count >= 1 && required > soil.point_depth(soil.point_count)) {
-    write(io.console, kWarning, {required, label});
+  check.console_warning =
+      soil.point_count >= 1 && check.required_depth > soil.point_depth(soil.point_count);
+  if (check.required_depth > soil.deepest_soil_depth) {
+    throw AnalysisStopped(StopCause::soil_extent(soil.deepest_soil_depth, check.required_depth,
+                                                 check.console_warning));
   }
-  if (required > soil.deepest_soil_depth) {
-    write(io.report, kStop, {soil.deepest_soil_depth, label, required, label});
-    throw RunStopped("the soil profile ends above the pile tip plus two diameters");
-  }
+  return check;
 }
 
 namespace {
@@ -171,12 +159,7 @@ int compute_segment_count(const State& state) {
   return n < MAX_SEGMENTS ? n : MAX_SEGMENTS;
 }
 
-void prepare_soil_column(State& state, RunIo& io) {
-  static const Layout kSegmentLimit(
-      "(/,/,1X,'YOUR NUMBERS OF SEGMENT ',I4,' IS LARGER THAN',/,1X,"
-      "'DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ',/,1X,"
-      "'SEGMENT OR CONSULT TRELVO, INC. FOR CHANGING THE DEFAULT VALUE')");
-
+void prepare_soil_column(State& state) {
   PileProperties& pile = state.pile;
   SoilProfile& soil = state.soil;
 
@@ -197,11 +180,7 @@ void prepare_soil_column(State& state, RunIo& io) {
 
   // The segment limit is judged on the soil depth in length increments.
   const int along = count_increments(soil.deepest_soil_depth, pile.length_increment);
-  if (along > MAX_SEGMENTS) {
-    write(io.console, kSegmentLimit, {static_cast<std::int32_t>(along)});
-    write(io.report, kSegmentLimit, {static_cast<std::int32_t>(along)});
-    throw RunStopped("more than " + std::to_string(MAX_SEGMENTS) + " pile segments");
-  }
+  if (along > MAX_SEGMENTS) throw AnalysisStopped(StopCause::segment_limit(along));
   // The column itself is counted in vertical increments, so that under a battered pile it
   // reaches as deep as the soil profile (within the capacity) and not only to the profile's
   // depth times the cosine of the batter. For a vertical pile both counts are the same.
@@ -209,19 +188,18 @@ void prepare_soil_column(State& state, RunIo& io) {
   state.seg.segment_count = n;
 
   // The result rows have a capacity of their own; refuse here, before any pass needs them.
-  check_penetration_grid(state, io);
+  check_penetration_grid(state);
 
   // The segment that ends at the tip row must exist: the rows run to the embedded length.
   const int rows = compute_row_count(pile);
   if (n < rows - 1) {
     const std::string unit = length_unit(state);
-    stop_run(io, "THE SOIL COLUMN OF " + integer_text(n) + " SEGMENTS ENDS AT A DEPTH OF " +
-                     fixed_text(static_cast<double>(n) * pile.vertical_increment, 2) + " " + unit +
-                     ",\nABOVE THE PILE TIP AT A DEPTH OF " +
-                     fixed_text(static_cast<double>(rows - 1) * pile.vertical_increment, 2) + " " +
-                     unit +
-                     "\nTHE SOIL PROFILE MUST REACH THE PILE TIP."
-                     " COMPUTATION DOES NOT PROCEED.");
+    throw AnalysisStopped(StopCause::refused_input(
+        "THE SOIL COLUMN OF " + integer_text(n) + " SEGMENTS ENDS AT A DEPTH OF " +
+        fixed_text(static_cast<double>(n) * pile.vertical_increment, 2) + " " + unit +
+        ",\nABOVE THE PILE TIP AT A DEPTH OF " +
+        fixed_text(static_cast<double>(rows - 1) * pile.vertical_increment, 2) + " " + unit +
+        "\nTHE SOIL PROFILE MUST REACH THE PILE TIP. COMPUTATION DOES NOT PROCEED."));
   }
 }
 

@@ -124,6 +124,21 @@ TEST(RunSequence, ASoilProfileShorterThanThePileStopsAndEmptiesThePlotFile) {
   EXPECT_NE(run.console.str().find("WAS PROVIDED AT THE DEPTH      69.00 FT."), std::string::npos);
 }
 
+TEST(RunSequence, ALastProfilePointAboveThePileTipOnlyWarnsOnTheConsole) {
+  EngineRun run;
+  auto input = clay_pile();
+  // The last point at 60 ft, short of the 69 ft that 65 ft embedded plus two 2 ft diameters
+  // need, while the deepest soil depth of 100 ft reaches it: the console warning, and the run
+  // goes on with the last layer's values held below 60 ft.
+  input.soil[2] = "60 2 0 110 0 0";
+  run.write_input(input);
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  EXPECT_NE(run.console.str().find("          WAS PROVIDED AT THE DEPTH      69.00 FT.\r\n"),
+            std::string::npos);
+  EXPECT_EQ(run.report().find("NO SOIL INFORMATION"), std::string::npos);
+  EXPECT_NE(run.report().find("*  API RP-2A (2010)  *"), std::string::npos);
+}
+
 TEST(RunSequence, MoreThanFiveHundredSegmentsStopAfterTheComputationResultHeading) {
   EngineRun run;
   auto input = clay_pile();

@@ -55,13 +55,11 @@ TEST_P(SegmentCount, CountedAgainstTheVerticalIncrement) {
   auto s = english_pile(c.deepest / 2.0, c.dz, c.deepest);
   s->pile.batter_angle = radians(c.batter_degrees);
   add_layer(*s, 0.0, c.deepest, {{TYPE, 1.0}, {GAMMA, 120.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   EXPECT_EQ(s->seg.segment_count, c.expected) << c.why;
   EXPECT_EQ(s->pile.vertical_increment, c.dz * std::cos(radians(c.batter_degrees)));
   build(*s);
   EXPECT_EQ(s->seg.segment_count, c.expected) << c.why;
-  EXPECT_EQ(out.report(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +79,7 @@ TEST(SegmentCount, MoreThan500StopsWithTheMessageOnConsoleAndReport) {
   auto s = english_pile(10.0, 0.1, 50.1);  // 50.1 / 0.1 = 501
   add_layer(*s, 0.0, 50.1, {{TYPE, 1.0}, {GAMMA, 120.0}});
   CapturedIo out;
-  EXPECT_THROW(prepare_soil_column(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { prepare_soil_column(*s); }));
   const std::vector<std::string> expected{
       "", "", " YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN",
       " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ",
@@ -95,15 +93,14 @@ TEST(SegmentCount, LimitJudgedInLengthIncrementsUnderABatteredPileToo) {
   s->pile.batter_angle = radians(10.0);
   add_layer(*s, 0.0, 50.1, {{TYPE, 1.0}, {GAMMA, 120.0}});
   CapturedIo out;
-  EXPECT_THROW(prepare_soil_column(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { prepare_soil_column(*s); }));
   EXPECT_EQ(records_of(out.report()).at(2), " YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN");
 }
 
 TEST(SegmentCount, FullColumnHoldsTheBottomOfSegment500) {
   auto s = english_pile(40.0, 0.1, 50.0);
   add_layer(*s, 0.0, 50.0, {{TYPE, 1.0}, {GAMMA, 100.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   build(*s);
   ASSERT_EQ(s->seg.segment_count, 500);
   EXPECT_NEAR(s->seg.seg_top_depth(501), 50.0, 1e-9);
@@ -118,8 +115,7 @@ TEST(SoilColumnReach, BatteredColumnCoversTheTipAndItsWindow) {
   auto s = english_pile(60.0, 1.0, 60.0);
   s->pile.batter_angle = radians(30.0);
   add_layer(*s, 0.0, 60.0, {{TYPE, 1.0}, {GAMMA, 120.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   build(*s);
   const double v = std::cos(radians(30.0));
   const int n = s->seg.segment_count;
@@ -139,8 +135,7 @@ TEST(SoilColumnReach, TenDegreeBatterGivesSegmentsOfTheCosineHeight) {
   auto s = english_pile(20.0, 1.0, 30.0);
   s->pile.batter_angle = radians(10.0);
   add_layer(*s, 0.0, 30.0, {{TYPE, 1.0}, {GAMMA, 120.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   build(*s);
   EXPECT_NEAR(s->seg.seg_height(1), 0.98480775, 1e-8);
   EXPECT_EQ(s->seg.seg_top_depth(3), s->seg.seg_height(1) + s->seg.seg_height(2));
@@ -152,7 +147,7 @@ TEST(SoilColumnReach, ColumnEndingAboveTheTipStops) {
   auto s = english_pile(50.0, 1.0, 40.0);
   add_layer(*s, 0.0, 40.0, {{TYPE, 1.0}, {GAMMA, 120.0}});
   CapturedIo out;
-  EXPECT_THROW(prepare_soil_column(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { prepare_soil_column(*s); }));
   EXPECT_NE(out.report().find("THE SOIL COLUMN OF 40 SEGMENTS ENDS AT A DEPTH OF 40.00 FT."),
             std::string::npos);
   EXPECT_NE(out.console().find("ABOVE THE PILE TIP AT A DEPTH OF 50.00 FT."), std::string::npos);
@@ -162,8 +157,7 @@ TEST(SoilColumnReach, ColumnEndingInTheTipSegmentProceeds) {
   // 20 segments to 20 ft; the tip row 21 lies at the column's bottom.
   auto s = english_pile(20.0, 1.0, 20.0);
   add_layer(*s, 0.0, 20.0, {{TYPE, 1.0}, {GAMMA, 120.0}});
-  CapturedIo out;
-  EXPECT_NO_THROW(prepare_soil_column(*s, out.io));
+  EXPECT_NO_THROW(prepare_soil_column(*s));
 }
 
 TEST(SoilColumnReach, MoreThan500RowsStopsBeforeAnyPass) {
@@ -171,7 +165,7 @@ TEST(SoilColumnReach, MoreThan500RowsStopsBeforeAnyPass) {
   auto s = english_pile(55.0, 0.1, 40.0);
   add_layer(*s, 0.0, 40.0, {{TYPE, 1.0}, {GAMMA, 120.0}});
   CapturedIo out;
-  EXPECT_THROW(prepare_soil_column(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { prepare_soil_column(*s); }));
   EXPECT_NE(out.report().find("GIVES 551 RESULT ROWS, MORE THAN THE 500"), std::string::npos);
 }
 
@@ -189,8 +183,7 @@ TEST_P(Snapping, PointsMoveToTheIncrement) {
   const SnapCase& c = GetParam();
   auto s = english_pile(c.read.back() / 2.0, 1.0, c.read.back());
   for (const double d : c.read) add_point(*s, d, {{TYPE, 1.0}, {GAMMA, 120.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   for (std::size_t i = 0; i < c.snapped.size(); ++i) {
     EXPECT_EQ(s->soil.point_depth(static_cast<int>(i) + 1), c.snapped[i]) << c.why << " " << i;
   }
@@ -263,8 +256,7 @@ TEST(SegmentValues, FirstLayerSnappedToNothingBelowTheGround) {
   add_point(*s, 5.0, {{TYPE, 1.0}, {GAMMA, 110.0}});
   add_point(*s, 5.3, {{TYPE, 1.0}, {GAMMA, 115.0}});
   add_layer(*s, 5.3, 10.0, {{TYPE, 2.0}, {GAMMA, 55.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   build(*s);
   for (int i = 1; i <= 5; ++i) {
     EXPECT_EQ(s->seg.seg_effective_unit_weight(i), 110.0) << i;

@@ -47,14 +47,15 @@ TEST_P(SoilExtent, WarnsOnTheConsoleAndStopsInTheReport) {
   const ExtentCase& c = GetParam();
   auto s = pile_as_read(c.last_point, c.deepest, c.batter);
   CapturedIo out;
-  bool stopped = false;
-  try {
-    check_soil_extent(*s, out.io);
-  } catch (const RunStopped&) {
-    stopped = true;
-  }
+  bool warned = false;
+  const bool stopped = out.stops([&] { warned = check_soil_extent(*s).console_warning; }, s->texts);
   EXPECT_EQ(stopped, c.stopped) << c.why;
-  EXPECT_EQ(out.console().find("NO SOIL INFORMATION") != std::string::npos, c.warned) << c.why;
+  if (!stopped) {
+    EXPECT_EQ(warned, c.warned) << c.why;
+  }
+  // A stop carries its warning to the console; without a stop the run writes it.
+  EXPECT_EQ(out.console().find("NO SOIL INFORMATION") != std::string::npos, stopped && c.warned)
+      << c.why;
   EXPECT_EQ(out.report().find("DEEPEST SOIL PROFILE") != std::string::npos, c.stopped) << c.why;
 }
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SoilExtent, MessagesFollowTheirLayouts) {
   auto s = pile_as_read(58.0, 58.0);
   CapturedIo out;
-  EXPECT_THROW(check_soil_extent(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { check_soil_extent(*s); }, s->texts));
   const std::string blank10(10, ' ');
   EXPECT_EQ(records_of(out.console()),
             (std::vector<std::string>{
@@ -96,10 +97,9 @@ TEST(SoilExtent, SiDiametersInMillimetres) {
   s->pile.pile_length = 20.0;
   s->pile.stickup_length = 1.0;
   s->pile.outside_diameter = 500.0;
-  CapturedIo out;
-  EXPECT_NO_THROW(check_soil_extent(*s, out.io));
+  EXPECT_NEAR(check_soil_extent(*s).required_depth, 20.0, 1e-12);
   s->soil.deepest_soil_depth = 19.99;
-  EXPECT_THROW(check_soil_extent(*s, out.io), RunStopped);
+  EXPECT_THROW(check_soil_extent(*s), AnalysisStopped);
 }
 
 // --- Input that leaves the pile geometry without meaning ---
@@ -117,7 +117,7 @@ TEST_P(PileGeometry, RefusedWithAMessageOnConsoleAndReport) {
   auto s = pile_as_read(70.0, 70.0);
   c.spoil(*s);
   CapturedIo out;
-  EXPECT_THROW(check_pile_geometry(*s, out.io), RunStopped) << c.name;
+  EXPECT_TRUE(out.stops([&] { check_pile_geometry(*s); })) << c.name;
   for (const std::string& text : {out.console(), out.report()}) {
     EXPECT_NE(text.find("INPUT DATA FILE 'pile.dat'"), std::string::npos) << c.name << text;
     EXPECT_NE(text.find(c.phrase), std::string::npos) << c.name << text;
@@ -178,22 +178,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "TO -20.93 MM. AT THE TIP"}));
 
 TEST(PileGeometry, SoundPilesPass) {
-  CapturedIo out;
   auto vertical = pile_as_read(70.0, 70.0);
-  EXPECT_NO_THROW(check_pile_geometry(*vertical, out.io));
+  EXPECT_NO_THROW(check_pile_geometry(*vertical));
   auto battered = pile_as_read(70.0, 70.0, 89.0);
-  EXPECT_NO_THROW(check_pile_geometry(*battered, out.io));
+  EXPECT_NO_THROW(check_pile_geometry(*battered));
   // 14 in tapered 0.55 degrees over 60 ft: 1.16667 - 120 tan(0.0095975) = 0.0149 ft at the tip.
   auto tapered = pile_as_read(70.0, 70.0);
   tapered->pile.outside_diameter = 14.0;
   tapered->pile.taper_angle = 0.55;
-  EXPECT_NO_THROW(check_pile_geometry(*tapered, out.io));
+  EXPECT_NO_THROW(check_pile_geometry(*tapered));
   // A first point below the ground surface is a profile that starts deeper, not a fault.
   auto deeper = pile_as_read(70.0, 70.0);
   deeper->soil.point_depth(1) = 2.0;
-  EXPECT_NO_THROW(check_pile_geometry(*deeper, out.io));
-  EXPECT_EQ(out.console(), "");
-  EXPECT_EQ(out.report(), "");
+  EXPECT_NO_THROW(check_pile_geometry(*deeper));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/errors.h"
+#include "report/stop_messages.h"
+
 namespace varno::testing {
 
 TempDir::TempDir() {
@@ -62,6 +65,16 @@ void stack_segments(PileSegments& seg, int n, double h) {
     seg.seg_top_depth(i + 1) = seg.seg_bottom_depth(i);
     seg.seg_height(i) = h;
   }
+}
+
+bool CapturedIo::stops(const std::function<void()>& step, const ReportTexts& texts) {
+  try {
+    step();
+  } catch (const AnalysisStopped& stop) {
+    write_stop_message(io, stop.cause(), texts);
+    return true;
+  }
+  return false;
 }
 
 ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& dir)

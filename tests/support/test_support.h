@@ -2,6 +2,7 @@
 // Helpers shared by the engine's tests.
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ struct CapturedIo {
   std::string report() const { return report_text.str(); }
   std::string plot() const { return plot_text.str(); }
   std::string console() const { return console_text.str(); }
+  // Runs `step`; a stop that it throws has its message written here as the run would write it
+  // (with the texts' length label). True when the step stopped.
+  bool stops(const std::function<void()>& step, const ReportTexts& texts = {});
 };
 void write_file(const std::filesystem::path& path, const std::string& contents);
 
