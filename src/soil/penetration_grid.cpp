@@ -62,7 +62,10 @@ void lay_penetration_grid(State& state) {
   PenetrationGrid& grid = state.grid;
   const int m = compute_row_count(state.pile);
   grid.row_count = m;
-  rewrite_row_depth(state);
+  // Along the pile; the design methods work at their own vertical depths and leave these.
+  const double dz = state.pile.length_increment;
+  grid.row_depth(1) = 0.0;
+  for (int j = 2; j <= m; ++j) grid.row_depth(j) = static_cast<double>(j - 1) * dz;
 
   // trip = (M - 1 + i) div i rows at 1, 1 + i, ...; the last row is added when M - 1 is not a
   // multiple of i. Widened so that a huge increment cannot overflow.
@@ -70,13 +73,6 @@ void lay_penetration_grid(State& state) {
   const std::int64_t trip = (static_cast<std::int64_t>(m) - 1 + i) / i;
   const std::int64_t last = 1 + (trip - 1) * i;
   grid.printed_row_count = static_cast<int>(trip + (last < m ? 1 : 0));
-}
-
-void rewrite_row_depth(State& state) {
-  PenetrationGrid& grid = state.grid;
-  const double dz = state.pile.length_increment;
-  grid.row_depth(1) = 0.0;
-  for (int j = 2; j <= grid.row_count; ++j) grid.row_depth(j) = static_cast<double>(j - 1) * dz;
 }
 
 std::vector<double> compute_depth_or_elevation(std::span<const double> x, double batter_angle,

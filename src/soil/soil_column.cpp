@@ -276,7 +276,7 @@ void build_pile_segments(State& state) {
 
 void compute_effective_stress_profile(State& state) {
   PileSegments& seg = state.seg;
-  RunOptions& run = state.run;
+  const RunOptions& run = state.run;
   const int n = seg.segment_count;
   const bool english = is_english(state);
   auto& stress = seg.seg_effective_stress;
@@ -289,7 +289,9 @@ void compute_effective_stress_profile(State& state) {
     return english ? w / PSF_PER_KSF : w;
   };
 
-  if (run.critical_depth_option == critical_depth_option::BY_STRESS) run.critical_depth = 0.0;
+  // The critical depth in force: the input's, or under option 1 the one found below.
+  seg.critical_depth =
+      run.critical_depth_option == critical_depth_option::BY_STRESS ? 0.0 : run.critical_depth;
   const double critical_stress = english ? CRITICAL_STRESS_ENGLISH_KSF : CRITICAL_STRESS_SI_KPA;
 
   stress.top(1) = 0.0;
@@ -315,8 +317,8 @@ void compute_effective_stress_profile(State& state) {
     // Critical depth by stress: the bottom of the first segment (from the second on) whose
     // effective stress exceeds 3.5 ksf.
     if (i >= 2 && run.critical_depth_option == critical_depth_option::BY_STRESS &&
-        stress.bottom(i) > critical_stress && run.critical_depth < TOL_1E_5) {
-      run.critical_depth = seg.seg_bottom_depth(i);
+        stress.bottom(i) > critical_stress && seg.critical_depth < TOL_1E_5) {
+      seg.critical_depth = seg.seg_bottom_depth(i);
     }
   }
   if (n < 1) return;
@@ -346,7 +348,7 @@ void compute_effective_stress_profile(State& state) {
   bool cached = false;
   for (int i = 2; i <= n; ++i) {
     if (!is_clay(i)) h = depth_by_density(i);
-    const double depth = run.critical_depth_option > 0 ? run.critical_depth : h;
+    const double depth = run.critical_depth_option > 0 ? seg.critical_depth : h;
     // A critical depth that is never reached (none found by stress, an all-clay column, a
     // user depth of 0) sets no limit.
     if (depth <= 0.0 || seg.seg_bottom_depth(i) < depth) {

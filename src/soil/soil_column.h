@@ -30,7 +30,8 @@ int compute_segment_count(const State& state);
 // At the start of each pass: segment geometry and soil values at the segment middles.
 void build_pile_segments(State& state);
 // Effective stresses, friction angles from blow counts, undrained strengths from cone
-// resistance, the critical depth and the stresses limited at it.
+// resistance, the critical depth in force (PileSegments::critical_depth) and the stresses
+// limited at it.
 void compute_effective_stress_profile(State& state);
 
 }  // namespace varno

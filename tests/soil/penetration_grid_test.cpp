@@ -96,15 +96,6 @@ TEST(PenetrationGridLimits, PrintingIncrementBelowOneStops) {
   EXPECT_THROW(printed_rows(21, 0), InternalError);
 }
 
-TEST(PenetrationGridRows, RewrittenAfterAMethodUsedThemForVerticalDepths) {
-  auto s = english_pile(10.0, 0.5, 20.0);
-  lay_penetration_grid(*s);
-  for (int j = 1; j <= s->grid.row_count; ++j) s->grid.row_depth(j) = -1.0;
-  rewrite_row_depth(*s);
-  EXPECT_EQ(s->grid.row_depth(1), 0.0);
-  EXPECT_EQ(s->grid.row_depth(21), 10.0);
-}
-
 // --- Positions printed for the rows ---
 
 TEST(Positions, DepthAndLengthAlongABatteredPile) {

@@ -332,10 +332,11 @@ std::unique_ptr<State> uniform_column(int segments, double soil_type, double phi
 TEST(CriticalDepth, ByStressAtTheFirstSegmentAbove3Point5Ksf) {
   auto s = uniform_column(70, 1.0, 30.0);
   s->run.critical_depth_option = 1;
-  s->run.critical_depth = 12.0;  // overwritten in every pass
+  s->run.critical_depth = 12.0;  // as read: not the one in force under option 1
   build(*s);
   EXPECT_NEAR(s->seg.seg_effective_stress.bottom(58), 3.48, 1e-12);
-  EXPECT_EQ(s->run.critical_depth, 59.0);  // 3.54 > 3.5
+  EXPECT_EQ(s->seg.critical_depth, 59.0);  // 3.54 > 3.5
+  EXPECT_EQ(s->run.critical_depth, 12.0);
   // From 59 ft down the limited stress is that at 59 ft: p't(58) + (59 - 57) x 0.06 = 3.54.
   EXPECT_NEAR(s->seg.seg_critical_effective_stress.bottom(58), 3.48, 1e-12);
   for (const int i : {59, 60, 70}) {
@@ -352,7 +353,7 @@ TEST(CriticalDepth, SiThresholdIs167Point58Kpa) {
   s->run.critical_depth_option = 1;
   add_layer(*s, 0.0, 20.0, {{TYPE, 1.0}, {GAMMA, 10.0}, {PHI, 30.0}});
   build(*s);
-  EXPECT_EQ(s->run.critical_depth, 17.0);
+  EXPECT_EQ(s->seg.critical_depth, 17.0);
 }
 
 struct LimitCase {
@@ -472,11 +473,11 @@ TEST(EffectiveStress, BothPassesGiveTheSameColumn) {
   build(*s);
   const double phi = s->seg.seg_friction_angle(30);
   const double limited = s->seg.seg_critical_effective_stress.bottom(65);
-  const double depth = s->run.critical_depth;
+  const double depth = s->seg.critical_depth;
   build(*s);
   EXPECT_EQ(s->seg.seg_friction_angle(30), phi);
   EXPECT_EQ(s->seg.seg_critical_effective_stress.bottom(65), limited);
-  EXPECT_EQ(s->run.critical_depth, depth);
+  EXPECT_EQ(s->seg.critical_depth, depth);
 }
 
 }  // namespace

@@ -1,14 +1,27 @@
-// The capacity charts against their published points, between the points and beyond the ends.
-#include "capacity/charts.h"
+// FHWA (Nordlund): the end-bearing charts against their published points and the unit end
+// bearing of tip code 1.
+#include "capacity/methods/fhwa.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <vector>
 
+#include "capacity/capacity_steps.h"
+#include "common/codes.h"
 #include "common/constants.h"
 
 namespace varno {
 namespace {
+
+using testing::q_bottom;
+using testing::q_top;
+using testing::set_stress;
+
+std::unique_ptr<State> column(int code, double type, int n = 1, bool si = false, double h = 1.0) {
+  return testing::end_bearing_column(code, type, n, si, h);
+}
 
 struct ChartPoint {
   double x;
@@ -21,44 +34,6 @@ void expect_points(Lookup lookup, const std::vector<ChartPoint>& points) {
   for (const auto& p : points) {
     EXPECT_DOUBLE_EQ(lookup(p.x), sp(p.y)) << "at " << p.x;
   }
-}
-
-TEST(ApiCharts, FrictionLimitAndNqAtTheirPoints) {
-  expect_points(lookup_api_friction_limit,
-                {{15, 1.0f}, {20, 1.4f}, {25, 1.7f}, {30, 2.0f}, {35, 2.4f}});
-  expect_points(lookup_api_nq, {{15, 8}, {20, 12}, {25, 20}, {30, 40}, {35, 50}});
-}
-
-TEST(ApiCharts, HeldAtTheEndsAndLinearBetween) {
-  // delta <= 15: 1.0 ksf; above 35: 2.4 ksf (single precision).
-  EXPECT_DOUBLE_EQ(lookup_api_friction_limit(10.0), 1.0);
-  EXPECT_DOUBLE_EQ(lookup_api_friction_limit(36.0), sp(2.4f));
-  // 17.5: 1.4 - (20 - 17.5)(1.4 - 1.0)/5 = 1.2
-  EXPECT_NEAR(lookup_api_friction_limit(17.5), 1.2, 1e-7);
-  // Nq(14) = 8; Nq(22.5) = 20 - 2.5 * 8 / 5 = 16; Nq(40) = 50.
-  EXPECT_DOUBLE_EQ(lookup_api_nq(14.0), 8.0);
-  EXPECT_DOUBLE_EQ(lookup_api_nq(22.5), 16.0);
-  EXPECT_DOUBLE_EQ(lookup_api_nq(40.0), 50.0);
-}
-
-TEST(UsaceNq, AtItsPointsAndBeyond) {
-  expect_points(lookup_usace_nq, {{0, 1.0f},
-                                  {5, 1.6f},
-                                  {10, 2.7f},
-                                  {15, 4.4f},
-                                  {20, 7.4f},
-                                  {30, 23.0f},
-                                  {32, 30.0f},
-                                  {36, 56.0f},
-                                  {38, 68.0f},
-                                  {39, 79.0f},
-                                  {40, 88.0f},
-                                  {45, 200.0f},
-                                  {50, 415.1f}});
-  EXPECT_DOUBLE_EQ(lookup_usace_nq(-3.0), 1.0);
-  EXPECT_DOUBLE_EQ(lookup_usace_nq(55.0), sp(415.1f));
-  // 31: 30 - (32 - 31)(30 - 23)/2 = 26.5
-  EXPECT_DOUBLE_EQ(lookup_usace_nq(31.0), 26.5);
 }
 
 TEST(NordlundNq, AtItsPointsAndBeyond) {
@@ -133,46 +108,37 @@ TEST(NordlundAlphaT, BlendedInTheEmbedmentRatioAndHeldOutside) {
   EXPECT_NEAR(lookup_nordlund_alpha_t(21.5, 20.0), 0.3955, 1e-7);
 }
 
-TEST(ApiDefaultMaxUnitFriction, EnglishAndSiLadders) {
-  struct Case {
-    double phi;
-    double ksf;
-    double kpa;
-  };
-  // Within a band: base + (phi - phi_low) * rise / 5.
-  const std::vector<Case> cases{
-      {18.0, 1.0, 47.8},                         // held below 20
-      {20.0, 1.0, 47.8},   {22.5, 1.2, 57.4},    // 1.0 + 2.5*0.4/5 ; 47.8 + 2.5*19.2/5
-      {25.0, 1.4, 67.0},                         // 1.0 + 0.4 ; 47.8 + 19.2
-      {27.5, 1.55, 75.05},                       // 1.4 + 2.5*0.3/5 ; 67.0 + 2.5*16.1/5
-      {30.0, 1.7, 83.1},   {32.5, 1.85, 89.3},   // 1.7 + 0.15 ; 83.1 + 2.5*12.4/5
-      {35.0, 2.0, 95.5},   {37.5, 2.2, 105.15},  // 2.0 + 2.5*0.4/5 ; 95.5 + 2.5*19.3/5
-      {40.0, 2.4, 114.8},  {45.0, 2.4, 114.8},   // held above 40
-  };
-  for (const auto& c : cases) {
-    EXPECT_NEAR(lookup_api_default_max_unit_friction(c.phi, false), c.ksf, 1e-6) << c.phi;
-    EXPECT_NEAR(lookup_api_default_max_unit_friction(c.phi, true), c.kpa, 1e-5) << c.phi;
-    // The English ladder is the friction-limit chart at delta = phi - 5.
-    EXPECT_NEAR(lookup_api_default_max_unit_friction(c.phi, false),
-                lookup_api_friction_limit(c.phi - 5.0), 1e-6)
-        << c.phi;
+TEST(FhwaEndBearing, Nordlund) {
+  // OD 12 in, embedded 20 ft: D/b = 20, the first alpha_t curve.
+  // phi 40: alpha_t 0.75, N'q 160, F = 120; limit 2 * 208.8 = 417.6 ksf.
+  //   p' 1 ksf: 120; p' 4 ksf is capped at 3.1328320 ksf: 375.93984 ksf.
+  // SI, OD 304.8 mm, 6.096 m: p' 100 kPa: 12000; 200 kPa capped at 150: 18000 kPa, below
+  //   the limit 417.6 * 47.88 = 19994.69 kPa.
+  for (bool si : {false, true}) {
+    auto s = column(tip_method::FHWA, soil_type::SAND, 1, si);
+    s->pile.outside_diameter = si ? 304.8 : 12.0;
+    s->pile.pile_length = si ? 6.096 : 20.0;
+    s->seg.seg_friction_angle(1) = 40.0;
+    set_stress(*s, 1, si ? 100.0 : 1.0, si ? 200.0 : 4.0);
+    testing::compute_end_bearing(*s);
+    EXPECT_NEAR(q_top(*s, 1), si ? 12000.0 : 120.0, 1e-9);
+    EXPECT_NEAR(q_bottom(*s, 1), si ? 18000.0 : 375.93984, 1e-5);
   }
-}
-
-TEST(ApiEndBearingLimit, LadderInNq) {
-  // Nq 8 -> 40 ksf / 1900 kPa; 30 -> 100 + (30-20)/20*100 = 150 / 4800 + 0.5*4800 = 7200;
-  // 60 -> 250 / 12000; 10 -> 40 + 2/4*20 = 50 / 1900 + 0.5*1000 = 2400; 5 -> 40 / 1900.
-  EXPECT_DOUBLE_EQ(lookup_api_end_bearing_limit(8.0, false), 40.0);
-  EXPECT_DOUBLE_EQ(lookup_api_end_bearing_limit(8.0, true), 1900.0);
-  EXPECT_DOUBLE_EQ(lookup_api_end_bearing_limit(30.0, false), 150.0);
-  EXPECT_DOUBLE_EQ(lookup_api_end_bearing_limit(30.0, true), 7200.0);
-  EXPECT_DOUBLE_EQ(lookup_api_end_bearing_limit(60.0, false), 250.0);
-  EXPECT_DOUBLE_EQ(lookup_api_end_bearing_limit(60.0, true), 12000.0);
-  EXPECT_DOUBLE_EQ(lookup_api_end_bearing_limit(10.0, false), 50.0);
-  EXPECT_DOUBLE_EQ(lookup_api_end_bearing_limit(10.0, true), 2400.0);
-  EXPECT_DOUBLE_EQ(lookup_api_end_bearing_limit(5.0, false), 40.0);
-  EXPECT_DOUBLE_EQ(lookup_api_end_bearing_limit(12.0, true), 2900.0);
-  EXPECT_DOUBLE_EQ(lookup_api_end_bearing_limit(50.0, false), 250.0);
+  // phi 30: F = 0.58 * 30 = 17.4; limit 2 * 6.66 = 13.32 ksf (637.76 kPa); p' 1 ksf (50 kPa)
+  // gives 17.4 (870) -> the limit. A user maximum of 5 lowers the limit; the FHWA rule takes
+  // the user's value whatever its size.
+  for (bool si : {false, true}) {
+    auto s = column(tip_method::FHWA, soil_type::SAND, 1, si);
+    s->pile.outside_diameter = si ? 304.8 : 12.0;
+    s->pile.pile_length = si ? 6.096 : 20.0;
+    s->seg.seg_friction_angle(1) = 30.0;
+    set_stress(*s, 1, si ? 50.0 : 1.0, si ? 50.0 : 1.0);
+    testing::compute_end_bearing(*s);
+    EXPECT_NEAR(q_top(*s, 1), si ? 637.76160 : 13.32, 1e-4);
+    s->seg.seg_max_unit_bearing(1) = 5.0;
+    testing::compute_end_bearing(*s);
+    EXPECT_DOUBLE_EQ(q_top(*s, 1), 5.0);
+  }
 }
 
 }  // namespace
