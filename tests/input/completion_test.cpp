@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/records.h"
+#include "support/state_builder.h"
 
 namespace varno {
 namespace {
@@ -24,8 +25,9 @@ class CrossSectionArea : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(CrossSectionArea, ComputedFromTheGeometryWithAreaOptionZero) {
   const AreaCase& c = GetParam();
-  auto s = std::make_unique<State>();
-  s->run.unit_system = c.unit_system;
+  testing::StateBuilder b;
+  if (c.unit_system == unit_system::SI) b.si();
+  auto s = b.build();
   s->pile.area_option = 0;
   s->pile.pile_type = c.pile_type;
   s->pile.pile_perimeter = c.perimeter;
@@ -55,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CrossSectionArea, KeptForEveryOtherAreaOption) {
   for (const int option : {1, 2, 3}) {
-    auto s = std::make_unique<State>();
+    auto s = testing::StateBuilder().build();
     s->pile.area_option = option;
     s->pile.pile_type = 1;
     s->pile.input_outside_diameter = 24.0;
@@ -67,7 +69,7 @@ TEST(CrossSectionArea, KeptForEveryOtherAreaOption) {
 }
 
 TEST(CompletedInputs, EmbeddedLengthAndBatterInRadians) {
-  auto s = std::make_unique<State>();
+  auto s = testing::StateBuilder().build();
   s->pile.pile_length = 60.0;
   s->pile.stickup_length = 5.0;
   s->pile.batter_angle = 10.0;
@@ -77,7 +79,7 @@ TEST(CompletedInputs, EmbeddedLengthAndBatterInRadians) {
   // 10 * 3.1415927410125732 / 180 (pi held in single precision).
   EXPECT_NEAR(s->pile.batter_angle, 0.17453293005625407, 1e-17);
 
-  auto vertical = std::make_unique<State>();
+  auto vertical = testing::StateBuilder().build();
   convert_batter_to_radians(*vertical);
   EXPECT_EQ(vertical->pile.batter_angle, 0.0);  // exactly 0: the pile stays vertical
 }

@@ -277,8 +277,7 @@ class UserUnits : public ::testing::TestWithParam<UserUnitCase> {};
 
 TEST_P(UserUnits, ReducedOnlyInTension) {
   const UserUnitCase& c = GetParam();
-  auto s = english_pile(10.0, 1.0, 10.0);
-  s->run.unit_system = c.unit_system;
+  auto s = english_pile(10.0, 1.0, 10.0, c.unit_system == unit_system::SI);
   s->run.loading_type = c.loading_type;
   s->run.tension_reduction_factor = 0.7;
   add_layer(*s, 0.0, 10.0, {{TYPE, 2.0}, {USER_F, c.given}, {USER_Q, 2.0 * c.given}});
@@ -312,8 +311,7 @@ TEST(EffectiveStress, MissingFrictionAngleAndStrengthAreCompleted) {
 TEST(EffectiveStress, SiStressesAndStrengths) {
   // 4 m of 17.237 kN/m3: 68.948 kPa = 10 psi at the bottom of the segment; with N = 10 the
   // estimate is 33.75 degrees (chart 35, limit 35 - 10/40 x 5). qc 1500 kPa gives 100 kPa.
-  auto s = english_pile(4.0, 4.0, 4.0);
-  s->run.unit_system = 2;
+  auto s = english_pile(4.0, 4.0, 4.0, true);
   add_layer(*s, 0.0, 4.0,
             {{TYPE, 1.0}, {GAMMA, KPA_PER_PSI * 10.0 / 4.0}, {BLOWS, 10.0}, {CONE, 1500.0}});
   build(*s);
@@ -348,8 +346,7 @@ TEST(CriticalDepth, ByStressAtTheFirstSegmentAbove3Point5Ksf) {
 
 TEST(CriticalDepth, SiThresholdIs167Point58Kpa) {
   // 10 kN/m3, 1 m segments: 160 kPa at 16 m, 170 kPa at 17 m.
-  auto s = english_pile(15.0, 1.0, 20.0);
-  s->run.unit_system = 2;
+  auto s = english_pile(15.0, 1.0, 20.0, true);
   s->run.critical_depth_option = 1;
   add_layer(*s, 0.0, 20.0, {{TYPE, 1.0}, {GAMMA, 10.0}, {PHI, 30.0}});
   build(*s);

@@ -6,30 +6,30 @@
 #include "common/errors.h"
 #include "soil/soil_column.h"
 #include "soil_fixture.h"
+#include "support/state_builder.h"
 
 namespace varno {
 namespace {
 
-using testing::add_layer;
 using testing::CapturedIo;
 using testing::records_of;
 
 // An English pile as read: total length 60 ft, stick-up 5 ft, outside diameter 24 in, and a
 // one-layer profile whose last point and deepest depth are given.
-std::unique_ptr<State> pile_as_read(double last_point, double deepest, double batter = 0.0) {
-  auto s = std::make_unique<State>();
-  s->run.unit_system = 1;
-  s->run.printing_increment = 1;
-  s->pile.pile_length = 60.0;
-  s->pile.stickup_length = 5.0;
-  s->pile.batter_angle = batter;
-  s->pile.outside_diameter = 24.0;
-  s->pile.length_increment = 1.0;
-  s->texts.length_label = "FT.";
-  s->files.input_file_name = "pile.dat";
-  add_layer(*s, 0.0, last_point, {{1, 1.0}, {3, 120.0}});
-  s->soil.deepest_soil_depth = deepest;
-  return s;
+std::unique_ptr<State> pile_as_read(double last_point, double deepest, double batter = 0.0,
+                                    bool si = false) {
+  testing::StateBuilder b;
+  if (si) b.si();
+  return b.pipe(24.0, 0.0)
+      .with([batter](State& s) {
+        s.pile.pile_length = 60.0;
+        s.pile.stickup_length = 5.0;
+        s.pile.batter_angle = batter;
+      })
+      .increment(1.0, 0.0)
+      .profile_layer(0.0, last_point, {{1, 1.0}, {3, 120.0}})
+      .deepest_soil_depth(deepest)
+      .build();
 }
 
 struct ExtentCase {
@@ -92,8 +92,7 @@ TEST(SoilExtent, MessagesFollowTheirLayouts) {
 
 TEST(SoilExtent, SiDiametersInMillimetres) {
   // 20 m total, 1 m stick-up, 500 mm: R = 19 + 2 * 500 / 1000 = 20 m.
-  auto s = pile_as_read(20.0, 20.0);
-  s->run.unit_system = 2;
+  auto s = pile_as_read(20.0, 20.0, 0.0, true);
   s->pile.pile_length = 20.0;
   s->pile.stickup_length = 1.0;
   s->pile.outside_diameter = 500.0;
@@ -108,13 +107,14 @@ struct GeometryCase {
   const char* name;
   void (*spoil)(State&);
   const char* phrase;  // expected in the message
+  bool si = false;
 };
 
 class PileGeometry : public ::testing::TestWithParam<GeometryCase> {};
 
 TEST_P(PileGeometry, RefusedWithAMessageOnConsoleAndReport) {
   const GeometryCase& c = GetParam();
-  auto s = pile_as_read(70.0, 70.0);
+  auto s = pile_as_read(70.0, 70.0, 0.0, c.si);
   c.spoil(*s);
   CapturedIo out;
   EXPECT_TRUE(out.stops([&] { check_pile_geometry(*s); })) << c.name;
@@ -169,13 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
         // SI: 356 mm and 18 m tapered 0.6 degrees: 0.356 - 36 tan(0.01047) = -0.0209 m.
         GeometryCase{"SI taper closing the pile",
                      [](State& s) {
-                       s.run.unit_system = 2;
                        s.pile.pile_length = 18.0;
                        s.pile.stickup_length = 0.0;
                        s.pile.outside_diameter = 356.0;
                        s.pile.taper_angle = 0.6;
                      },
-                     "TO -20.93 MM. AT THE TIP"}));
+                     "TO -20.93 MM. AT THE TIP", true}));
 
 TEST(PileGeometry, SoundPilesPass) {
   auto vertical = pile_as_read(70.0, 70.0);

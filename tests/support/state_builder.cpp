@@ -1,5 +1,7 @@
 #include "support/state_builder.h"
 
+#include <memory>
+
 #include "capacity/methods/api_rp2a.h"
 #include "report/unit_labels.h"
 
@@ -99,17 +101,26 @@ StateBuilder& StateBuilder::api_column_defaults() {
   return *this;
 }
 
-StateBuilder& StateBuilder::profile_point(double depth, const Columns& columns) {
-  SoilProfile& soil = state_->soil;
+void add_profile_point(State& state, double depth, const Columns& columns) {
+  SoilProfile& soil = state.soil;
   const int p = ++soil.point_count;
   soil.point_depth(p) = depth;
   for (const auto& [c, v] : columns) soil.soil(p, c) = v;
+}
+
+void add_profile_layer(State& state, double top, double bottom, const Columns& columns) {
+  add_profile_point(state, top, columns);
+  add_profile_point(state, bottom, columns);
+}
+
+StateBuilder& StateBuilder::profile_point(double depth, const Columns& columns) {
+  add_profile_point(*state_, depth, columns);
   return *this;
 }
 
 StateBuilder& StateBuilder::profile_layer(double top, double bottom, const Columns& columns) {
-  profile_point(top, columns);
-  return profile_point(bottom, columns);
+  add_profile_layer(*state_, top, bottom, columns);
+  return *this;
 }
 
 StateBuilder& StateBuilder::deepest_soil_depth(double depth) {

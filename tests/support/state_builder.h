@@ -24,6 +24,12 @@ inline constexpr double KPA_PER_KSF = KN_PER_KIP / (M_PER_FT * M_PER_FT);  // 47
 // Soil values of one profile point, by column number.
 using Columns = std::vector<std::pair<int, double>>;
 
+// A profile point at the given depth with the listed column values (others 0), appended to the
+// soil profile of a state.
+void add_profile_point(State& state, double depth, const Columns& columns);
+// A layer from top to bottom with the same values at both points.
+void add_profile_layer(State& state, double top, double bottom, const Columns& columns);
+
 class StateBuilder {
  public:
   // English, compression (loading 2), the plug computed, no tip averaging, every row printed,
@@ -55,9 +61,7 @@ class StateBuilder {
   // The column's defaults that the API RP-2A rules read, as the driver fills them in each pass.
   StateBuilder& api_column_defaults();
 
-  // A profile point at the given depth with the listed column values (others 0).
   StateBuilder& profile_point(double depth, const Columns& columns);
-  // A layer from top to bottom with the same values at both points.
   StateBuilder& profile_layer(double top, double bottom, const Columns& columns);
   StateBuilder& deepest_soil_depth(double depth);
 
