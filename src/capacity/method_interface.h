@@ -15,12 +15,13 @@ struct MethodInputs {
   const SoilProfile& soil;
   const CptProfile& cpt;
   const PileSegments& column;
+  const UnitFactors& units;
   int pass_number;
   int row_count;  // M, the rows of the penetration grid (1 ..  MAX_ROWS)
 };
 
-// The inputs of a method in this state. A row count beyond the grid's capacity, or an
-// increment that is not positive, is a fault of the caller (InternalError).
+// The inputs of a method in this state. Unit factors not made, a row count beyond the grid's
+// capacity, or an increment that is not positive, is a fault of the caller (InternalError).
 MethodInputs method_inputs(const State& state);
 
 // A method's unit side friction rule: the unit side friction at the top and at the bottom of

@@ -20,26 +20,18 @@ namespace varno {
 namespace {
 
 // Unit weights of the pile material (kcf / kN/m3) and of water.
-constexpr double TIMBER_UNIT_WEIGHT_ENGLISH = sp(0.05f);
-constexpr double TIMBER_UNIT_WEIGHT_SI = 7.854350566864014;
-constexpr double CONCRETE_UNIT_WEIGHT_ENGLISH = sp(0.15f);
-constexpr double CONCRETE_UNIT_WEIGHT_SI = 23.563051223754883;
-constexpr double STEEL_UNIT_WEIGHT_ENGLISH = sp(0.49f);
-constexpr double STEEL_UNIT_WEIGHT_SI = 76.9726333618164;
-constexpr double WATER_UNIT_WEIGHT_ENGLISH = sp(0.0624f);
-constexpr double WATER_UNIT_WEIGHT_SI = sp(9.8f);
+constexpr PerUnitSystem TIMBER_UNIT_WEIGHT{sp(0.05f), 7.854350566864014};
+constexpr PerUnitSystem CONCRETE_UNIT_WEIGHT{sp(0.15f), 23.563051223754883};
+constexpr PerUnitSystem STEEL_UNIT_WEIGHT{sp(0.49f), 76.9726333618164};
+constexpr PerUnitSystem WATER_UNIT_WEIGHT{sp(0.0624f), sp(9.8f)};
 // A water table shallower than this acts just below the ground surface.
 constexpr double SHALLOW_WATER_TABLE = 1.0;
 constexpr double SHALLOW_WATER_TABLE_DEPTH = 0.1;
 
-double pile_unit_weight(int type, bool english) {
-  if (type == pile_type::TIMBER) {
-    return english ? TIMBER_UNIT_WEIGHT_ENGLISH : TIMBER_UNIT_WEIGHT_SI;
-  }
-  if (type == pile_type::PRECAST_CONCRETE) {
-    return english ? CONCRETE_UNIT_WEIGHT_ENGLISH : CONCRETE_UNIT_WEIGHT_SI;
-  }
-  return english ? STEEL_UNIT_WEIGHT_ENGLISH : STEEL_UNIT_WEIGHT_SI;
+const PerUnitSystem& pile_unit_weight(int type) {
+  if (type == pile_type::TIMBER) return TIMBER_UNIT_WEIGHT;
+  if (type == pile_type::PRECAST_CONCRETE) return CONCRETE_UNIT_WEIGHT;
+  return STEEL_UNIT_WEIGHT;
 }
 
 // Self weight of the pile, the stick-up included, down to a penetration.
@@ -76,10 +68,9 @@ void select_plugged_or_unplugged_tip(const MethodInputs& in, const MethodRow& ro
   const int n = seg.segment_count;
   const PileProperties& pile = in.pile;
   const RunOptions& run = in.run;
-  const bool english = run.unit_system < unit_system::SI;
-  const double diameter_to_length = english ? INCHES_PER_FOOT : MM_PER_METRE;
-  const double diameter_squared_to_area =
-      english ? SQUARE_INCHES_PER_SQUARE_FOOT : SQUARE_MM_PER_SQUARE_METRE;
+  const UnitFactors& units = in.units;
+  const double diameter_to_length = units.diameter_per_length;
+  const double diameter_squared_to_area = units.diameter_squared_per_area;
   const double v = pile.vertical_increment;
   const double along_pile = pile.length_increment / v;
 
@@ -144,17 +135,14 @@ void select_plugged_or_unplugged_tip(const MethodInputs& in, const MethodRow& ro
       given_water_table < SHALLOW_WATER_TABLE ? SHALLOW_WATER_TABLE_DEPTH : given_water_table;
   const bool closed = pile.inside_diameter < TOL_1E_10 || pile.closed_end == pile_end::CLOSED;
   SelfWeight weight;
-  weight.material = pile_unit_weight(pile.pile_type, english);
-  weight.water = english ? WATER_UNIT_WEIGHT_ENGLISH : WATER_UNIT_WEIGHT_SI;
-  if (run.unit_system == unit_system::ENGLISH || run.unit_system == unit_system::SI) {
-    weight.weight_area = PI_OVER_4_TIP *
-                         (pile.outside_diameter * pile.outside_diameter -
-                          pile.inside_diameter * pile.inside_diameter) /
-                         diameter_squared_to_area;
-  }
+  weight.material = units.of(pile_unit_weight(pile.pile_type));
+  weight.water = units.of(WATER_UNIT_WEIGHT);
+  weight.weight_area = PI_OVER_4_TIP *
+                       (pile.outside_diameter * pile.outside_diameter -
+                        pile.inside_diameter * pile.inside_diameter) /
+                       diameter_squared_to_area;
   if (pile.cross_section_area > TOL_1E_6) {
-    weight.weight_area =
-        english ? pile.cross_section_area / SQUARE_INCHES_PER_SQUARE_FOOT : pile.cross_section_area;
+    weight.weight_area = pile.cross_section_area / units.given_area_per_area;
   }
   weight.full_area =
       PI_OVER_4_TIP * pile.outside_diameter * pile.outside_diameter / diameter_squared_to_area;

@@ -10,12 +10,10 @@ namespace varno {
 
 namespace {
 
-bool is_si(const RunOptions& run) { return run.unit_system > unit_system::ENGLISH; }
-
 // Pile perimeter for the increment that ends at row depth x.
 double increment_perimeter(const MethodInputs& in, const SideResistanceVariant& variant, double x) {
   const PileProperties& pile = in.pile;
-  const double d = pile.outside_diameter / (is_si(in.run) ? MM_PER_METRE : INCHES_PER_FOOT);
+  const double d = pile.outside_diameter / in.units.diameter_per_length;
   if (variant.perimeter == SidePerimeter::TAPER_REDUCED && pile.taper_angle > 0.0) {
     // Diameter of the tapered pile at the lower row of the increment.
     const double taper = std::tan(pile.taper_angle * TAPER_RADIANS_PER_DEGREE);

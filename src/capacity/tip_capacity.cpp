@@ -17,24 +17,19 @@ namespace {
 // Cone resistance that carries the annulus of an open pipe on the cone-based methods, in ksf
 // or kPa: the segment's own value, else the CPT profile at the segment's top, else 2.8 pa N.
 double annulus_cone_resistance(const MethodInputs& in, int k) {
-  const bool english = in.run.unit_system < unit_system::SI;
   const double c = in.column.seg_cone_resistance(k);
-  if (c >= TOL_1E_5) return english ? c / PSF_PER_KSF : c;
+  if (c >= TOL_1E_5) return c / in.units.psf_per_stress;
   if (in.cpt.cpt_point_count >= 1) {
-    const double qc = interpolate_cpt_profile(in.cpt, in.column.seg_top_depth(k));
-    return english ? qc / PSF_PER_KSF : qc;
+    return interpolate_cpt_profile(in.cpt, in.column.seg_top_depth(k)) / in.units.psf_per_stress;
   }
-  double pa = 0.0;
-  if (in.run.unit_system == unit_system::ENGLISH) pa = PA_ENGLISH_KSF;
-  if (in.run.unit_system == unit_system::SI) pa = PA_SI_KPA;
-  return CONE_FROM_BLOW_COUNT * pa * in.column.seg_strength_ratio_or_blow_count(k);
+  return CONE_FROM_BLOW_COUNT * in.units.reference_pressure *
+         in.column.seg_strength_ratio_or_blow_count(k);
 }
 
 // Step 2: tip capacity of the pile wall (the annulus) at every point of the soil column.
 void compute_annulus_tip_at_points(const MethodInputs& in, const MethodRow& row,
                                    TipCapacityWork& tip) {
   const int n = in.column.segment_count;
-  const bool english = in.run.unit_system < unit_system::SI;
   const PileProperties& pile = in.pile;
   // An open pipe on the cone-based methods bears on its wall with the cone resistance itself.
   // A pile given as closed-ended is closed whatever its end-section diameter says.
@@ -47,7 +42,7 @@ void compute_annulus_tip_at_points(const MethodInputs& in, const MethodRow& row,
           : PI_OVER_4_TIP *
                 (pile.outside_diameter * pile.outside_diameter -
                  pile.end_section_inside_diameter * pile.end_section_inside_diameter) /
-                (english ? SQUARE_INCHES_PER_SQUARE_FOOT : SQUARE_MM_PER_SQUARE_METRE);
+                in.units.diameter_squared_per_area;
   for (int p = 1; p <= 2 * n; ++p) {
     double unit = tip.point_unit_end_bearing.point(p);
     if (cone_annulus) {
@@ -79,8 +74,7 @@ PlugPair plug_unit_friction(const MethodInputs& in, const PlugFrictionRule& rule
     double top = std::min(t * column.seg_effective_stress.top(i), fmax);
     double bottom = std::min(t * column.seg_effective_stress.bottom(i), fmax);
     if (rule.api_friction_limit) {
-      const double limit =
-          api_sand_friction_limit(api_interface_angle(phi), in.run.unit_system == unit_system::SI);
+      const double limit = api_sand_friction_limit(api_interface_angle(phi), in.units.si);
       top = std::min(top, limit);
       bottom = std::min(bottom, limit);
     }
@@ -99,9 +93,8 @@ PlugPair plug_unit_friction(const MethodInputs& in, const PlugFrictionRule& rule
 void compute_plug_friction_at_points(const MethodInputs& in, const MethodRow& row,
                                      const MethodResult& own, TipCapacityWork& tip) {
   const int n = in.column.segment_count;
-  const bool english = in.run.unit_system < unit_system::SI;
-  const double inner_perimeter_factor = PI_OVER_2_TIP * in.pile.end_section_inside_diameter /
-                                        (english ? INCHES_PER_FOOT : MM_PER_METRE);
+  const double inner_perimeter_factor =
+      PI_OVER_2_TIP * in.pile.end_section_inside_diameter / in.units.diameter_per_length;
   const double along_pile = in.pile.length_increment / in.pile.vertical_increment;
 
   tip.point_plug_friction(1) = 0.0;
@@ -157,9 +150,8 @@ void compute_annulus_tip_at_rows(const MethodInputs& in, TipCapacityWork& tip) {
     }
     return;
   }
-  const bool english = in.run.unit_system < unit_system::SI;
-  const double w = in.run.tip_averaging_diameters * in.pile.outside_diameter /
-                   (english ? INCHES_PER_FOOT : MM_PER_METRE);
+  const double w =
+      in.run.tip_averaging_diameters * in.pile.outside_diameter / in.units.diameter_per_length;
   for (int i = 1; i <= n; ++i) {
     tip.seg_annulus_integral(i) =
         (annulus(2 * i - 1) + annulus(2 * i)) / 2.0 * tip_profile::segment_thickness(column, i);

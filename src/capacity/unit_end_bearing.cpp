@@ -40,16 +40,15 @@ double cap_cohesionless(double q, double user_max) {
 double segment_cone_resistance(const MethodInputs& in, int i) {
   const PileSegments& column = in.column;
   const CptProfile& cpt = in.cpt;
-  const bool si = in.run.unit_system > unit_system::ENGLISH;
-  const double to_stress = si ? 1.0 : 1.0 / PSF_PER_KSF;
+  const double to_stress = 1.0 / in.units.psf_per_stress;
   const double own = column.seg_cone_resistance(i);
   if (own >= TOL_1E_5) return own * to_stress;
   if (cpt.cpt_point_count >= 1) {
     return interpolate_cpt_profile(cpt, column.seg_top_depth(i)) * to_stress;
   }
   if (cpt.cpt_point_count == 0) {
-    const double pa = si ? PA_SI_KPA : PA_ENGLISH_KSF;
-    return CONE_FROM_BLOW_COUNT * pa * column.seg_strength_ratio_or_blow_count(i);
+    return CONE_FROM_BLOW_COUNT * in.units.reference_pressure *
+           column.seg_strength_ratio_or_blow_count(i);
   }
   return own * to_stress;
 }

@@ -10,6 +10,7 @@
 #include "common/codes.h"
 #include "common/constants.h"
 #include "common/indexed_array.h"
+#include "common/unit_factors.h"
 
 namespace varno {
 
@@ -266,6 +267,7 @@ struct FileNames {
 
 struct State {
   RunOptions run;
+  UnitFactors units;  // of run.unit_system, made by the input reader
   PileProperties pile;
   SoilProfile soil;
   CptProfile cpt;

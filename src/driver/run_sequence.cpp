@@ -87,7 +87,7 @@ void run_pass(State& s, RunIo& io) {
   build_pile_segments(s);
   compute_effective_stress_profile(s);
   // Defaults of the column that the API RP-2A rules read, filled before any method runs.
-  complete_api_column_defaults(s.seg, s.run.unit_system);
+  complete_api_column_defaults(s.seg, s.units);
 
   for (const MethodRow& row : METHOD_TABLE) {
     if (row.tip_at_pass_start) compute_method_tip(s, row);
@@ -136,7 +136,7 @@ void run_axial_pile_analysis(State& s, RunIo& io) {
   if (has_cpt_file) open_input(cpt, s.files.cpt_file_name);
 
   read_input_data_file(s, input);
-  set_unit_labels(s.texts, s.run.unit_system);
+  set_unit_labels(s.texts, s.units);
   if (has_cpt_file) {
     read_cpt_profile_file(s, cpt);
   } else {

@@ -11,7 +11,7 @@ void compute_cross_section_area(State& state) {
 
   const double d_out = pile.input_outside_diameter;
   const double d_in = pile.inside_diameter;
-  const bool si = state.run.unit_system != unit_system::ENGLISH;
+  const bool si = state.units.si;
 
   // An H-pile or a noncircular precast section has no diameter to speak of: its steel or
   // concrete area is the tip area the user gave.

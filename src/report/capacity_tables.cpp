@@ -67,10 +67,10 @@ bool table_has_plug_columns(int loading_type, double inside_diameter, int closed
          plug_condition == plug_condition::COMPUTED && loading_type != loading::TENSION;
 }
 
-void write_capacity_table_header(OutputUnit& unit, std::string_view title, int unit_system,
+void write_capacity_table_header(OutputUnit& unit, std::string_view title, const UnitFactors& units,
                                  int loading_type, double batter_angle, int elevation_output_option,
                                  double inside_diameter, int closed_end, int plug_condition) {
-  const bool english = unit_system == unit_system::ENGLISH;
+  const bool english = units.english;
   const std::string_view len = english ? HEAD_LENGTH_ENGLISH : HEAD_LENGTH_SI;
   const std::string_view force = english ? HEAD_FORCE_ENGLISH : HEAD_FORCE_SI;
 
@@ -154,7 +154,7 @@ void write_capacity_table(State& state, RunIo& io, const MethodRow& row) {
   const MethodResult& r = state.results.of(row.method);
   ReportTexts& texts = state.texts;
 
-  write_capacity_table_header(io.report, row.title, run.unit_system, run.loading_type,
+  write_capacity_table_header(io.report, row.title, state.units, run.loading_type,
                               pile.batter_angle, run.elevation_output_option, pile.inside_diameter,
                               pile.closed_end, run.plug_condition);
 

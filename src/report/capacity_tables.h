@@ -30,7 +30,7 @@ bool table_has_plug_columns(int loading_type, double inside_diameter, int closed
 
 // The page head of a design-method table: four empty records, the title boxed in asterisks
 // after 28 blanks, two empty records and three heading lines of 78 columns after 5 blanks.
-void write_capacity_table_header(OutputUnit& unit, std::string_view title, int unit_system,
+void write_capacity_table_header(OutputUnit& unit, std::string_view title, const UnitFactors& units,
                                  int loading_type, double batter_angle, int elevation_output_option,
                                  double inside_diameter, int closed_end, int plug_condition);
 

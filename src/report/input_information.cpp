@@ -15,7 +15,7 @@ const Layout kComputationResultHeading(
 void write_input_information(State& state, RunIo& io) {
   write(io.console, kProceeding);
   // Set for every unit system, so that the label never keeps the text of an earlier run.
-  state.texts.modulus_label = state.run.unit_system == unit_system::ENGLISH ? "PSI" : "KPA";
+  state.texts.modulus_label = state.units.english ? "PSI" : "KPA";
   // The completions happen where the echo prints the values as read: the area with the
   // axial-stiffness data, then the embedded length, then the batter with the soil tables.
   compute_cross_section_area(state);

@@ -35,12 +35,9 @@ constexpr double kLooseDiameters = 10.0;
 constexpr double kMediumDiameters = 15.0;
 constexpr double kDenseDiameters = 20.0;
 
-bool is_english(const State& state) { return state.run.unit_system == unit_system::ENGLISH; }
-
 // Outside diameter in ft (English) or m (SI).
 double diameter_in_length_units(const State& state) {
-  return is_english(state) ? state.pile.outside_diameter / INCHES_PER_FOOT
-                           : state.pile.outside_diameter / MM_PER_METRE;
+  return state.pile.outside_diameter / state.units.diameter_per_length;
 }
 
 [[noreturn]] void refuse_input(const State& state, const std::string& where,
@@ -110,8 +107,7 @@ void check_pile_geometry(const State& state) {
     const double tip_diameter =
         diameter - total * 2.0 * std::tan(pile.taper_angle * TAPER_RADIANS_PER_DEGREE);
     if (!(tip_diameter > 0.0)) {
-      const double shown =
-          is_english(state) ? tip_diameter * INCHES_PER_FOOT : tip_diameter * MM_PER_METRE;
+      const double shown = tip_diameter * state.units.diameter_per_length;
       refuse_input(state, "INPUT RECORD 7",
                    "THE TAPER ANGLE " + fixed_text(pile.taper_angle, 3) +
                        " DEGREES NARROWS THE PILE DIAMETER OF " +
@@ -131,7 +127,7 @@ SoilExtentCheck check_soil_extent(const State& state) {
   SoilExtentCheck check;
   check.required_depth =
       (pile.pile_length - pile.stickup_length) * std::cos(pile.batter_angle * PI_SINGLE / 180.0) +
-      2.0 * pile.outside_diameter / (is_english(state) ? INCHES_PER_FOOT : MM_PER_METRE);
+      2.0 * pile.outside_diameter / state.units.diameter_per_length;
   check.console_warning =
       soil.point_count >= 1 && check.required_depth > soil.point_depth(soil.point_count);
   if (check.required_depth > soil.deepest_soil_depth) {
@@ -215,7 +211,7 @@ void build_pile_segments(State& state) {
   // User unit load transfers are reduced only where the pile is pulled.
   const double tension_factor =
       run.loading_type == loading::TENSION ? run.tension_reduction_factor : 1.0;
-  const bool english = is_english(state);
+  const double psf_per_stress = state.units.psf_per_stress;
 
   seg.seg_top_depth(1) = 0.0;
   int w = 1;
@@ -262,8 +258,8 @@ void build_pile_segments(State& state) {
     seg.seg_cone_resistance(i) = value(soil_col::CONE_RESISTANCE);
     const double user_friction = value(soil_col::USER_UNIT_FRICTION) * tension_factor;
     const double user_bearing = value(soil_col::USER_UNIT_BEARING) * tension_factor;
-    seg.seg_user_unit_friction(i) = english ? user_friction / PSF_PER_KSF : user_friction;
-    seg.seg_user_unit_bearing(i) = english ? user_bearing / PSF_PER_KSF : user_bearing;
+    seg.seg_user_unit_friction(i) = user_friction / psf_per_stress;
+    seg.seg_user_unit_bearing(i) = user_bearing / psf_per_stress;
     seg.seg_lrfd_friction_factor(i) = value(soil_col::LRFD_FRICTION_FACTOR);
     seg.seg_lrfd_bearing_factor(i) = value(soil_col::LRFD_BEARING_FACTOR);
     const double column17 = value(soil_col::ADHESION_CASE_OR_TIP_MOVEMENT);
@@ -278,7 +274,7 @@ void compute_effective_stress_profile(State& state) {
   PileSegments& seg = state.seg;
   const RunOptions& run = state.run;
   const int n = seg.segment_count;
-  const bool english = is_english(state);
+  const UnitFactors& units = state.units;
   auto& stress = seg.seg_effective_stress;
   auto& limited = seg.seg_critical_effective_stress;
 
@@ -286,20 +282,20 @@ void compute_effective_stress_profile(State& state) {
   // table as the user gave them), in ksf (pcf x ft / 1000) or kPa.
   auto weight_of = [&](int i, double height) {
     const double w = height * seg.seg_effective_unit_weight(i);
-    return english ? w / PSF_PER_KSF : w;
+    return w / units.psf_per_stress;
   };
 
   // The critical depth in force: the input's, or under option 1 the one found below.
   seg.critical_depth =
       run.critical_depth_option == critical_depth_option::BY_STRESS ? 0.0 : run.critical_depth;
-  const double critical_stress = english ? CRITICAL_STRESS_ENGLISH_KSF : CRITICAL_STRESS_SI_KPA;
+  const double critical_stress = units.of(CRITICAL_STRESS);
 
   stress.top(1) = 0.0;
   for (int i = 1; i <= n; ++i) {
     stress.bottom(i) = stress.top(i) + weight_of(i, seg.seg_bottom_depth(i) - seg.seg_top_depth(i));
     stress.top(i + 1) = stress.bottom(i);
 
-    const double stress_psi = english
+    const double stress_psi = units.english
                                   ? stress.bottom(i) * PSF_PER_KSF / SQUARE_INCHES_PER_SQUARE_FOOT
                                   : stress.bottom(i) / KPA_PER_PSI;
     // A missing friction angle is estimated from the blow count whatever the soil type; with
@@ -310,8 +306,7 @@ void compute_effective_stress_profile(State& state) {
     }
     // Undrained strength from the cone resistance, su = qc / 15 (qc held in psf in English).
     if (seg.seg_undrained_strength(i) < TOL_1E_10) {
-      const double cone =
-          english ? seg.seg_cone_resistance(i) / PSF_PER_KSF : seg.seg_cone_resistance(i);
+      const double cone = seg.seg_cone_resistance(i) / units.psf_per_stress;
       seg.seg_undrained_strength(i) = cone / CONE_FACTOR_UNDRAINED;
     }
     // Critical depth by stress: the bottom of the first segment (from the second on) whose

@@ -186,7 +186,7 @@ TEST(TipCapacity, PlugFrictionPerSegmentAndCumulated) {
       pairs.top(i) = i <= 2 ? 0.3 : 0.2;
       pairs.bottom(i) = i <= 2 ? 0.7 : 0.9;
     }
-    complete_api_column_defaults(s->seg, s->run.unit_system);
+    complete_api_column_defaults(s->seg, s->units);
     compute_tip_capacity_from_unit_end_bearing(*s);
 
     double pf = 0.0;

@@ -124,9 +124,9 @@ class CapacityTableHeader : public ::testing::TestWithParam<HeadCase> {};
 TEST_P(CapacityTableHeader, WritesTheVariantsHead) {
   const HeadCase& c = GetParam();
   Capture out;
-  write_capacity_table_header(out.io.report, FHWA_TITLE, c.unit_system, c.loading_type, c.batter,
-                              c.elevation_option, c.inside_diameter, c.closed_end,
-                              c.plug_condition);
+  write_capacity_table_header(out.io.report, FHWA_TITLE, make_unit_factors(c.unit_system),
+                              c.loading_type, c.batter, c.elevation_option, c.inside_diameter,
+                              c.closed_end, c.plug_condition);
   EXPECT_EQ(out.report(), expected_head(FHWA_TITLE, c.line1, c.line2, c.line3));
   for (const std::string& r : records(out.report())) {
     EXPECT_TRUE(r.empty() || r.size() == 83 || r.rfind(blanks(28), 0) == 0) << r;
@@ -223,10 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                  line_with(78, {{12, "ELEVATION"}, {31, "SKIN"}, {48, "END"}, {61, "ULTIMATE"}}),
                  line_with(78, {{29, "FRICTION"}, {46, "BEARING"}, {61, "CAPACITY"}}),
                  line_with(78, {{15, "FT."}, {32, "KIP"}, {48, "KIP"}, {64, "KIP"}})},
-        // SI (any unit system but 1): "M." at 16-1 = 15, "KN." at 32, 48, 64. A plug
-        // condition of 1 (plugged) removes the plug columns.
+        // SI: "M." at 16-1 = 15, "KN." at 32, 48, 64. A plug condition of 1 (plugged) removes
+        // the plug columns.
         HeadCase{
-            "SiVerticalPluggedInput", 0, 0, 0.0, 0, ID, 0, 1,
+            "SiVerticalPluggedInput", 2, 0, 0.0, 0, ID, 0, 1,
             line_with(78, {{11, "PILE LENGTH"}, {31, "SKIN"}, {48, "END"}, {61, "ULTIMATE"}}),
             line_with(78,
                       {{11, "BELOW GND."}, {29, "FRICTION"}, {46, "BEARING"}, {61, "CAPACITY"}}),
@@ -239,7 +239,7 @@ TEST(CapacityTableHeader, LongTitleGetsRulesOfItsLength) {
   Capture out;
   const std::string_view ngi = "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *";
   ASSERT_EQ(ngi.size(), 52u);
-  write_capacity_table_header(out.io.report, ngi, 1, 0, 0.0, 0, 0.0, 0, 0);
+  write_capacity_table_header(out.io.report, ngi, make_unit_factors(1), 0, 0.0, 0, 0.0, 0, 0);
   const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 12u);
   EXPECT_EQ(r[4], blanks(28) + std::string(52, '*'));

@@ -97,7 +97,7 @@ StateBuilder& StateBuilder::stress_gradient(double per_length) {
 }
 
 StateBuilder& StateBuilder::api_column_defaults() {
-  complete_api_column_defaults(state_->seg, state_->run.unit_system);
+  complete_api_column_defaults(state_->seg, make_unit_factors(state_->run.unit_system));
   return *this;
 }
 
@@ -153,7 +153,8 @@ StateBuilder& StateBuilder::with(const std::function<void(State&)>& change) {
 
 std::unique_ptr<State> StateBuilder::build() const {
   auto s = std::make_unique<State>(*state_);
-  set_unit_labels(s->texts, s->run.unit_system);
+  s->units = make_unit_factors(s->run.unit_system);
+  set_unit_labels(s->texts, s->units);
   return s;
 }
 

@@ -131,7 +131,7 @@ double lookup_api_end_bearing_limit(double nq, bool si) {
 
 MethodWarnings compute_api_side_friction(const MethodInputs& in, SideFrictionWork& work,
                                          MethodResult& own) {
-  const bool si = in.run.unit_system > unit_system::ENGLISH;
+  const bool si = in.units.si;
   const PileSegments& column = in.column;
   for (int i = 1; i <= column.segment_count; ++i) {
     // English takes the sand rule for a type of 1 or less, SI within 1e-6 of it; silt takes the
@@ -150,7 +150,7 @@ MethodWarnings compute_api_side_friction(const MethodInputs& in, SideFrictionWor
 void api_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
                           PointPairs<MAX_SEGMENTS>& q) {
   const PileSegments& column = in.column;
-  const bool si = in.run.unit_system > unit_system::ENGLISH;
+  const bool si = in.units.si;
   for (int i = 1; i <= column.segment_count; ++i) {
     if (!is_cohesionless_for_bearing(column.seg_soil_type(i))) continue;
     const double nq = column.seg_bearing_capacity_factor(i);
@@ -163,8 +163,8 @@ void api_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
   }
 }
 
-void complete_api_column_defaults(PileSegments& column, int unit_system) {
-  const bool si = unit_system > unit_system::ENGLISH;
+void complete_api_column_defaults(PileSegments& column, const UnitFactors& units) {
+  const bool si = units.si;
   for (int i = 1; i <= column.segment_count; ++i) {
     const double type = column.seg_soil_type(i);
     const double phi = column.seg_friction_angle(i);

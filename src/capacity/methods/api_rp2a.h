@@ -21,7 +21,7 @@ void api_unit_end_bearing(const MethodInputs& in, const MethodResult& own,
 // are built and before any method runs: a cohesionless segment without a bearing capacity factor
 // (exactly 0) takes Nq from the chart at phi - 5; seg_api_max_unit_friction takes each
 // segment's maximum unit friction, and for a sand segment marked 9999 the default limit.
-void complete_api_column_defaults(PileSegments& column, int unit_system);
+void complete_api_column_defaults(PileSegments& column, const UnitFactors& units);
 
 // Rules that the soil plug friction of the tip shares.
 // The pile-soil friction angle of sand: delta = phi - 5 degrees.

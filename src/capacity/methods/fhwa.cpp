@@ -21,8 +21,7 @@ namespace {
 
 // Limit 2 qL ksf; effective stress capped at 150 kPa (3.1328 ksf).
 constexpr double NORDLUND_LIMIT_FACTOR = 2.0;
-constexpr double NORDLUND_STRESS_CAP_KSF = 3.1328320103127485;
-constexpr double NORDLUND_STRESS_CAP_KPA = 150.0;
+constexpr PerUnitSystem NORDLUND_STRESS_CAP{3.1328320103127485, 150.0};  // ksf, kPa
 
 // N'q against phi.
 constexpr std::array<double, 13> kNordlundNqPhi{15,   17.5, 20,   22.5, 25,   27.5, 30,
@@ -80,10 +79,10 @@ double lookup_nordlund_alpha_t(double phi, double embedment_ratio) {
 void fhwa_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
                            PointPairs<MAX_SEGMENTS>& q) {
   const PileSegments& column = in.column;
-  const bool si = in.run.unit_system > unit_system::ENGLISH;
-  const double diameter = in.pile.outside_diameter / (si ? MM_PER_METRE : INCHES_PER_FOOT);
+  const bool si = in.units.si;
+  const double diameter = in.pile.outside_diameter / in.units.diameter_per_length;
   const double embedment_ratio = in.pile.pile_length / diameter;
-  const double cap = si ? NORDLUND_STRESS_CAP_KPA : NORDLUND_STRESS_CAP_KSF;
+  const double cap = in.units.of(NORDLUND_STRESS_CAP);
   for (int i = 1; i <= column.segment_count; ++i) {
     if (!is_cohesionless_for_bearing(column.seg_soil_type(i))) continue;
     const double phi = column.seg_friction_angle(i);

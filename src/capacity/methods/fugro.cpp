@@ -24,7 +24,7 @@ constexpr double FUGRO_AREA_EXPONENT = 0.25;
 void fugro_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
                             PointPairs<MAX_SEGMENTS>& q) {
   const PileSegments& column = in.column;
-  const double pa = in.run.unit_system > unit_system::ENGLISH ? PA_SI_KPA : PA_ENGLISH_KSF;
+  const double pa = in.units.reference_pressure;
   const double ratio = end_bearing_inside_diameter(in.pile) / in.pile.outside_diameter;
   const double area_ratio = 1.0 - ratio * ratio;
   for (int i = 1; i <= column.segment_count; ++i) {

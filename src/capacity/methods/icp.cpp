@@ -19,6 +19,9 @@ namespace varno {
 
 namespace {
 
+// The diameter in millimetres: English diameters are held in inches.
+constexpr PerUnitSystem MM_PER_DIAMETER_UNIT{MM_PER_INCH, 1.0};
+
 // Sand: q/qc = 1 - 0.5 log10(D/36 mm) closed, half of it open.
 constexpr double ICP_REFERENCE_DIAMETER_MM = 36.0;
 constexpr double ICP_LARGE_DIAMETER_MM = 900.0;
@@ -43,8 +46,7 @@ constexpr double CLAY_OPEN_UNDRAINED = 1.0;
 void icp_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
                           PointPairs<MAX_SEGMENTS>& q) {
   const PileSegments& column = in.column;
-  const bool si = in.run.unit_system > unit_system::ENGLISH;
-  const double dmm = si ? in.pile.outside_diameter : in.pile.outside_diameter * MM_PER_INCH;
+  const double dmm = in.pile.outside_diameter * in.units.of(MM_PER_DIAMETER_UNIT);
   const double size = std::log10(dmm / ICP_REFERENCE_DIAMETER_MM);
   const bool closed = closed_end_for_bearing(in.pile, CONE_OPEN_END_THRESHOLD);
   for (int i = 1; i <= column.segment_count; ++i) {

@@ -28,7 +28,7 @@ constexpr double NGI_OPEN_DENSITY_WEIGHT = 3.0;
 void ngi_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
                           PointPairs<MAX_SEGMENTS>& q) {
   const PileSegments& column = in.column;
-  const double pa = in.run.unit_system > unit_system::ENGLISH ? PA_SI_KPA : PA_ENGLISH_KSF;
+  const double pa = in.units.reference_pressure;
   const bool closed =
       closed_end_for_bearing(in.pile, CONE_OPEN_END_THRESHOLD, ClosedEndTest::AT_OR_BELOW);
   for (int i = 1; i <= column.segment_count; ++i) {

@@ -33,8 +33,7 @@ constexpr double USACE_DIAMETERS_MEDIUM = 15.0;
 constexpr double USACE_DIAMETERS_DENSE = 20.0;
 // The added foot, and the same length in metres so that a pile gives the same tip in either
 // unit system.
-constexpr double USACE_DEPTH_ALLOWANCE_FT = 1.0;
-constexpr double USACE_DEPTH_ALLOWANCE_M = 0.3048;
+constexpr PerUnitSystem USACE_DEPTH_ALLOWANCE{1.0, 0.3048};  // ft, m
 constexpr double USACE_STRESS_SET = TOL_1E_5;  // a stored stress below this is not yet set
 // A segment lies below a critical depth when its top is deeper by more than the depth
 // tolerance of the soil column: segment tops are sums of increments, so a top that falls on
@@ -67,13 +66,12 @@ double usace_critical_depth(const MethodInputs& in, const MethodResult& own) {
 void usace_unit_end_bearing(const MethodInputs& in, const MethodResult& own,
                             PointPairs<MAX_SEGMENTS>& q) {
   const PileSegments& column = in.column;
-  const bool si = in.run.unit_system > unit_system::ENGLISH;
   UsaceLimits lim;
   if (in.run.critical_depth_option > 0) {
     lim.d10 = lim.d15 = lim.d20 = usace_critical_depth(in, own);
   } else {
-    const double diameter = in.pile.outside_diameter / (si ? MM_PER_METRE : INCHES_PER_FOOT);
-    const double allowance = si ? USACE_DEPTH_ALLOWANCE_M : USACE_DEPTH_ALLOWANCE_FT;
+    const double diameter = in.pile.outside_diameter / in.units.diameter_per_length;
+    const double allowance = in.units.of(USACE_DEPTH_ALLOWANCE);
     lim.d10 = USACE_DIAMETERS_LOOSE * diameter + allowance;
     lim.d15 = USACE_DIAMETERS_MEDIUM * diameter + allowance;
     lim.d20 = USACE_DIAMETERS_DENSE * diameter + allowance;

@@ -17,6 +17,8 @@ namespace varno {
 
 namespace {
 
+// The inside diameter in metres, from inches or millimetres.
+constexpr PerUnitSystem METRES_PER_DIAMETER_UNIT{M_PER_INCH, M_PER_MM};
 constexpr double UWA_FILLING_DIAMETER_M = 1.5;
 constexpr double UWA_FILLING_EXPONENT = sp(0.2f);
 constexpr double UWA_BASE = sp(0.15f);
@@ -29,9 +31,8 @@ constexpr double UWA_OPEN_FLOOR = sp(0.15f);
 void uwa_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
                           PointPairs<MAX_SEGMENTS>& q) {
   const PileSegments& column = in.column;
-  const bool si = in.run.unit_system > unit_system::ENGLISH;
   const double di = end_bearing_inside_diameter(in.pile);
-  const double di_m = di * (si ? M_PER_MM : M_PER_INCH);
+  const double di_m = di * in.units.of(METRES_PER_DIAMETER_UNIT);
   const double ifr = std::min(1.0, std::pow(di_m / UWA_FILLING_DIAMETER_M, UWA_FILLING_EXPONENT));
   const double ratio = di / in.pile.outside_diameter;
   const double are = 1.0 - ifr * ratio * ratio;

@@ -266,7 +266,7 @@ TEST(ApiSideFriction, DefaultMaximumUnitFrictionForSandSegmentsMarked9999) {
     s->seg.seg_max_unit_friction(2) = API_DEFAULT_MAX_FRICTION_MARKER;
     s->seg.seg_soil_type(3) = soil_type::CLAY;
     s->seg.seg_max_unit_friction(3) = API_DEFAULT_MAX_FRICTION_MARKER;
-    complete_api_column_defaults(s->seg, s->run.unit_system);
+    complete_api_column_defaults(s->seg, s->units);
     compute_api_side(*s);
     const double expected = si ? 89.3 : 1.85;
     EXPECT_NEAR(s->seg.seg_api_max_unit_friction(1), expected, 1e-5);
@@ -286,7 +286,7 @@ TEST(ApiSideFriction, UserMaximumLimitsIncrementsThroughTheRowMaxima) {
   // dQ(4) = min(1.5731c, 1.2c). C(4) = 1.0c + 1.2c + 1.2c = 3.4c.
   auto s = pipe_in({soil_type::CLAY, 0.0, 0.8, 1.0, 1.0}, 4, 3.0, 24.0, false);
   for (int i = 1; i <= 4; ++i) s->seg.seg_max_unit_friction(i) = 0.6;
-  complete_api_column_defaults(s->seg, s->run.unit_system);
+  complete_api_column_defaults(s->seg, s->units);
   compute_api_side(*s);
   EXPECT_NEAR(s->side.row_unit_friction(3), 0.7071068, 1e-7);
   EXPECT_DOUBLE_EQ(s->side.row_unit_friction_clipped(3), 0.6);
@@ -331,7 +331,7 @@ TEST(ApiColumnDefaults, MissingNqTakesTheChartBeforeTheEndBearingReadsIt) {
   s->seg.seg_soil_type(2) = soil_type::CLAY;     // cohesive: no factor
   s->seg.seg_bearing_capacity_factor(3) = 25.0;  // given: kept
   set_stress(*s, 1, 1.0, 2.0);
-  complete_api_column_defaults(s->seg, s->run.unit_system);
+  complete_api_column_defaults(s->seg, s->units);
   EXPECT_EQ(s->seg.seg_bearing_capacity_factor(1), 40.0);
   EXPECT_EQ(s->seg.seg_bearing_capacity_factor(2), 0.0);
   EXPECT_EQ(s->seg.seg_bearing_capacity_factor(3), 25.0);
