@@ -2,6 +2,8 @@
 // The steps of a design method run on a test's state as the driver runs them, and the unit end
 // bearing a tip test starts from.
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "capacity/method_run.h"
@@ -13,6 +15,19 @@
 #include "support/state_builder.h"
 
 namespace varno::testing {
+
+// A point of a design chart as published, its value held in single precision.
+struct ChartPoint {
+  double x;
+  float y;
+};
+
+// The chart's look-up gives every published point exactly.
+inline void expect_chart_points(double (*lookup)(double), const std::vector<ChartPoint>& points) {
+  for (const auto& p : points) {
+    EXPECT_DOUBLE_EQ(lookup(p.x), sp(p.y)) << "at " << p.x;
+  }
+}
 
 // pi/4 as the tip and plug areas use it.
 inline constexpr double K4 = PI_OVER_4_TIP;

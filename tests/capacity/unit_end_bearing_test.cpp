@@ -16,79 +16,71 @@
 namespace varno {
 namespace {
 
-using testing::q_bottom;
-using testing::q_top;
-using testing::set_stress;
-
-std::unique_ptr<State> column(int code, double type, int n = 1, bool si = false, double h = 1.0) {
-  return testing::end_bearing_column(code, type, n, si, h);
-}
-
 TEST(UnitEndBearing, CohesiveNineCuCappedByTheUserMaximum) {
   // 9 * 1.5 = 13.5 ksf at both points for every code without a cone clay rule.
   for (int code : {1, 2, 3, 4, 5, 9}) {
-    auto s = column(code, soil_type::CLAY);
+    auto s = testing::end_bearing_column(code, soil_type::CLAY);
     s->seg.seg_undrained_strength(1) = 1.5;
     testing::compute_end_bearing(*s);
-    EXPECT_DOUBLE_EQ(q_top(*s, 1), 13.5) << code;
-    EXPECT_DOUBLE_EQ(q_bottom(*s, 1), 13.5) << code;
+    EXPECT_DOUBLE_EQ(testing::q_top(*s, 1), 13.5) << code;
+    EXPECT_DOUBLE_EQ(testing::q_bottom(*s, 1), 13.5) << code;
     s->seg.seg_max_unit_bearing(1) = 10.0;
     testing::compute_end_bearing(*s);
-    EXPECT_DOUBLE_EQ(q_top(*s, 1), 10.0) << code;
+    EXPECT_DOUBLE_EQ(testing::q_top(*s, 1), 10.0) << code;
     // A cohesive cap applies whatever its size when it is not the no-limit marker.
     s->seg.seg_max_unit_bearing(1) = 0.0005;
     testing::compute_end_bearing(*s);
-    EXPECT_DOUBLE_EQ(q_bottom(*s, 1), 0.0005) << code;
+    EXPECT_DOUBLE_EQ(testing::q_bottom(*s, 1), 0.0005) << code;
   }
 }
 
 TEST(UnitEndBearing, ConeResistanceSources) {
   // Read back through the UWA closed-end rule, q = 0.6 qc.
   // 1. The segment's own value: 50000 psf = 50 ksf -> 30 ksf.
-  auto own = column(tip_method::UWA, soil_type::SAND);
+  auto own = testing::end_bearing_column(tip_method::UWA, soil_type::SAND);
   own->seg.seg_cone_resistance(1) = 50000.0;
   testing::compute_end_bearing(*own);
-  EXPECT_NEAR(q_top(*own, 1), 30.0, 1e-6);
+  EXPECT_NEAR(testing::q_top(*own, 1), 30.0, 1e-6);
   // 2. The CPT profile at the segment's top: points (0 ft, 20000 psf), (20 ft, 60000 psf), top
   //    at 10 ft: 40000 psf = 40 ksf -> 24 ksf.
-  auto profile = column(tip_method::UWA, soil_type::SAND, 11);
+  auto profile = testing::end_bearing_column(tip_method::UWA, soil_type::SAND, 11);
   profile->cpt.cpt_point_count = 2;
   profile->cpt.cpt_depth(1) = 0.0;
   profile->cpt.cpt_cone_resistance(1) = 20000.0;
   profile->cpt.cpt_depth(2) = 20.0;
   profile->cpt.cpt_cone_resistance(2) = 60000.0;
   testing::compute_end_bearing(*profile);
-  EXPECT_NEAR(q_top(*profile, 11), 24.0, 1e-6);
+  EXPECT_NEAR(testing::q_top(*profile, 11), 24.0, 1e-6);
   // 3. No profile: 2.8 pa N, N = 20: English 2.8 * 2.1168 * 20 = 118.5408 ksf -> 71.12448;
   //    SI 2.8 * 100 * 20 = 5600 kPa -> 3360.
   for (bool si : {false, true}) {
-    auto spt = column(tip_method::UWA, soil_type::SAND, 1, si);
+    auto spt = testing::end_bearing_column(tip_method::UWA, soil_type::SAND, 1, si);
     spt->seg.seg_strength_ratio_or_blow_count(1) = 20.0;
     testing::compute_end_bearing(*spt);
-    EXPECT_NEAR(q_top(*spt, 1), si ? 3360.0 : 71.12448, 1e-4);
+    EXPECT_NEAR(testing::q_top(*spt, 1), si ? 3360.0 : 71.12448, 1e-4);
   }
   // 4. A negative point count leaves the segment's own (small) value: 0.
-  auto none = column(tip_method::UWA, soil_type::SAND);
+  auto none = testing::end_bearing_column(tip_method::UWA, soil_type::SAND);
   none->cpt.cpt_point_count = -1;
   none->seg.seg_strength_ratio_or_blow_count(1) = 20.0;
   testing::compute_end_bearing(*none);
-  EXPECT_EQ(q_top(*none, 1), 0.0);
+  EXPECT_EQ(testing::q_top(*none, 1), 0.0);
 }
 
 TEST(UnitEndBearing, CohesionlessCapIgnoresTinyUserMaxima) {
   // The NGI, ICP, Fugro, UWA and USACE rules ignore a user maximum of 0.001 or less.
   for (int code : {tip_method::NGI, tip_method::ICP, tip_method::FUGRO, tip_method::UWA}) {
-    auto s = column(code, soil_type::SAND);
+    auto s = testing::end_bearing_column(code, soil_type::SAND);
     s->seg.seg_cone_resistance(1) = 100000.0;
-    set_stress(*s, 1, 1.0, 1.0);
+    testing::set_stress(*s, 1, 1.0, 1.0);
     testing::compute_end_bearing(*s);
-    const double free_q = q_top(*s, 1);
+    const double free_q = testing::q_top(*s, 1);
     s->seg.seg_max_unit_bearing(1) = 0.0005;
     testing::compute_end_bearing(*s);
-    EXPECT_EQ(q_top(*s, 1), free_q) << code;
+    EXPECT_EQ(testing::q_top(*s, 1), free_q) << code;
     s->seg.seg_max_unit_bearing(1) = 2.0;
     testing::compute_end_bearing(*s);
-    EXPECT_EQ(q_top(*s, 1), 2.0) << code;
+    EXPECT_EQ(testing::q_top(*s, 1), 2.0) << code;
   }
 }
 
@@ -101,19 +93,19 @@ TEST(UnitEndBearing, SoilClassesAndEmptyColumn) {
   };
   const Case cases[]{{soil_type::SILT, 10.0}, {1.0000005, 10.0}, {2.5, 9.0}, {0.0, 10.0}};
   for (const auto& c : cases) {
-    auto s = column(tip_method::API, c.type);
+    auto s = testing::end_bearing_column(tip_method::API, c.type);
     s->seg.seg_bearing_capacity_factor(1) = 10.0;
     s->seg.seg_undrained_strength(1) = 1.0;
-    set_stress(*s, 1, 1.0, 1.0);
+    testing::set_stress(*s, 1, 1.0, 1.0);
     testing::compute_end_bearing(*s);
-    EXPECT_DOUBLE_EQ(q_top(*s, 1), c.q) << c.type;
+    EXPECT_DOUBLE_EQ(testing::q_top(*s, 1), c.q) << c.type;
   }
   // No segments: nothing written.
-  auto s = column(tip_method::API, soil_type::SAND);
+  auto s = testing::end_bearing_column(tip_method::API, soil_type::SAND);
   s->seg.segment_count = 0;
   s->tip.point_unit_end_bearing.top(1) = 77.0;
   testing::compute_end_bearing(*s);
-  EXPECT_EQ(q_top(*s, 1), 77.0);
+  EXPECT_EQ(testing::q_top(*s, 1), 77.0);
 }
 
 TEST(ClosedEndForBearing, DeclaredClosedOrInsideDiameterBelowTheThreshold) {

@@ -32,10 +32,6 @@ std::string read_file(const std::filesystem::path& path);
 // record of its own marked "<no CR LF>", so that a missing line end shows in a comparison.
 std::vector<std::string> split_records(const std::string& text);
 
-// n segments of height h stacked from the ground surface, tops built by repeated addition as
-// the soil column builds them; the top of "segment n + 1" is the bottom of segment n.
-void stack_segments(PileSegments& seg, int n, double h);
-
 // Report, plot data file and console captured in strings.
 struct CapturedIo {
   std::ostringstream report_text;

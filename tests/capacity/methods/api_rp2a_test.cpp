@@ -22,23 +22,10 @@ using testing::KPA_PER_KSF;
 using testing::M_PER_FT;
 using testing::MM_PER_IN;
 
-struct ChartPoint {
-  double x;
-  float y;  // as published, held in single precision
-};
-
-using Lookup = double (*)(double);
-
-void expect_points(Lookup lookup, const std::vector<ChartPoint>& points) {
-  for (const auto& p : points) {
-    EXPECT_DOUBLE_EQ(lookup(p.x), sp(p.y)) << "at " << p.x;
-  }
-}
-
 TEST(ApiCharts, FrictionLimitAndNqAtTheirPoints) {
-  expect_points(lookup_api_friction_limit,
-                {{15, 1.0f}, {20, 1.4f}, {25, 1.7f}, {30, 2.0f}, {35, 2.4f}});
-  expect_points(lookup_api_nq, {{15, 8}, {20, 12}, {25, 20}, {30, 40}, {35, 50}});
+  testing::expect_chart_points(lookup_api_friction_limit,
+                               {{15, 1.0f}, {20, 1.4f}, {25, 1.7f}, {30, 2.0f}, {35, 2.4f}});
+  testing::expect_chart_points(lookup_api_nq, {{15, 8}, {20, 12}, {25, 20}, {30, 40}, {35, 50}});
 }
 
 TEST(ApiCharts, HeldAtTheEndsAndLinearBetween) {
@@ -315,18 +302,15 @@ TEST(ApiSideFriction, PlugPairsKeptInTheMethodsResults) {
   }
 }
 
+using testing::end_bearing_column;
 using testing::q_bottom;
 using testing::q_top;
 using testing::set_stress;
 
-std::unique_ptr<State> column(int code, double type, int n = 1, bool si = false) {
-  return testing::end_bearing_column(code, type, n, si);
-}
-
 TEST(ApiColumnDefaults, MissingNqTakesTheChartBeforeTheEndBearingReadsIt) {
   // Nq 0 with phi 35: Nq = LOOKUP_API_NQ(30) = 40. Under code 4 with p' 1 and 2 ksf: 40 and
   // 80 ksf, below the limit 200 ksf that the ladder gives at Nq 40.
-  auto s = column(tip_method::API, soil_type::SAND, 3);
+  auto s = end_bearing_column(tip_method::API, soil_type::SAND, 3);
   for (int i = 1; i <= 3; ++i) s->seg.seg_friction_angle(i) = 35.0;
   s->seg.seg_soil_type(2) = soil_type::CLAY;     // cohesive: no factor
   s->seg.seg_bearing_capacity_factor(3) = 25.0;  // given: kept
@@ -349,7 +333,7 @@ TEST(ApiEndBearing, RuleOfTipCodesThreeAndFour) {
   // gives 15000 -> 7200. p' 2 ksf gives 60 ksf, below the limit.
   for (int code : {tip_method::REVISED_LAMBDA, tip_method::API}) {
     for (bool si : {false, true}) {
-      auto s = column(code, soil_type::SAND, 1, si);
+      auto s = end_bearing_column(code, soil_type::SAND, 1, si);
       s->seg.seg_bearing_capacity_factor(1) = 30.0;
       set_stress(*s, 1, si ? 40.0 : 2.0, si ? 500.0 : 10.0);
       testing::compute_end_bearing(*s);

@@ -15,41 +15,20 @@
 namespace varno {
 namespace {
 
-using testing::q_bottom;
-using testing::q_top;
-using testing::set_stress;
-
-std::unique_ptr<State> column(int code, double type, int n = 1, bool si = false, double h = 1.0) {
-  return testing::end_bearing_column(code, type, n, si, h);
-}
-
-struct ChartPoint {
-  double x;
-  float y;  // as published, held in single precision
-};
-
-using Lookup = double (*)(double);
-
-void expect_points(Lookup lookup, const std::vector<ChartPoint>& points) {
-  for (const auto& p : points) {
-    EXPECT_DOUBLE_EQ(lookup(p.x), sp(p.y)) << "at " << p.x;
-  }
-}
-
 TEST(NordlundNq, AtItsPointsAndBeyond) {
-  expect_points(lookup_nordlund_nq, {{15, 4.8f},
-                                     {17.5, 6.2f},
-                                     {20, 8.2f},
-                                     {22.5, 12.0f},
-                                     {25, 15.0f},
-                                     {27.5, 21.0f},
-                                     {30, 30.0f},
-                                     {32.5, 43.0f},
-                                     {35, 64.0f},
-                                     {37.5, 98.0f},
-                                     {40, 160.0f},
-                                     {42.5, 265.0f},
-                                     {45, 475.0f}});
+  testing::expect_chart_points(lookup_nordlund_nq, {{15, 4.8f},
+                                                    {17.5, 6.2f},
+                                                    {20, 8.2f},
+                                                    {22.5, 12.0f},
+                                                    {25, 15.0f},
+                                                    {27.5, 21.0f},
+                                                    {30, 30.0f},
+                                                    {32.5, 43.0f},
+                                                    {35, 64.0f},
+                                                    {37.5, 98.0f},
+                                                    {40, 160.0f},
+                                                    {42.5, 265.0f},
+                                                    {45, 475.0f}});
   EXPECT_DOUBLE_EQ(lookup_nordlund_nq(10.0), sp(4.8f));
   EXPECT_DOUBLE_EQ(lookup_nordlund_nq(50.0), 475.0);
   // 36.25: 98 - (37.5 - 36.25)(98 - 64)/2.5 = 81
@@ -57,18 +36,18 @@ TEST(NordlundNq, AtItsPointsAndBeyond) {
 }
 
 TEST(NordlundLimitTipResistance, AtItsPointsAndBeyond) {
-  expect_points(lookup_nordlund_limit_tip_resistance, {{30, 6.66f},
-                                                       {31.25, 11.25f},
-                                                       {32.5, 20.0f},
-                                                       {33.75, 32.5f},
-                                                       {35, 53.8f},
-                                                       {36.25, 81.3f},
-                                                       {37.5, 117.5f},
-                                                       {38.75, 159.5f},
-                                                       {40, 208.8f},
-                                                       {41.25, 262.5f},
-                                                       {42.5, 318.8f},
-                                                       {43.75, 368.8f}});
+  testing::expect_chart_points(lookup_nordlund_limit_tip_resistance, {{30, 6.66f},
+                                                                      {31.25, 11.25f},
+                                                                      {32.5, 20.0f},
+                                                                      {33.75, 32.5f},
+                                                                      {35, 53.8f},
+                                                                      {36.25, 81.3f},
+                                                                      {37.5, 117.5f},
+                                                                      {38.75, 159.5f},
+                                                                      {40, 208.8f},
+                                                                      {41.25, 262.5f},
+                                                                      {42.5, 318.8f},
+                                                                      {43.75, 368.8f}});
   EXPECT_DOUBLE_EQ(lookup_nordlund_limit_tip_resistance(29.0), sp(6.66f));
   EXPECT_DOUBLE_EQ(lookup_nordlund_limit_tip_resistance(45.0), sp(368.8f));
   // 31.875 halfway between 11.25 and 20: 15.625
@@ -115,29 +94,29 @@ TEST(FhwaEndBearing, Nordlund) {
   // SI, OD 304.8 mm, 6.096 m: p' 100 kPa: 12000; 200 kPa capped at 150: 18000 kPa, below
   //   the limit 417.6 * 47.88 = 19994.69 kPa.
   for (bool si : {false, true}) {
-    auto s = column(tip_method::FHWA, soil_type::SAND, 1, si);
+    auto s = testing::end_bearing_column(tip_method::FHWA, soil_type::SAND, 1, si);
     s->pile.outside_diameter = si ? 304.8 : 12.0;
     s->pile.pile_length = si ? 6.096 : 20.0;
     s->seg.seg_friction_angle(1) = 40.0;
-    set_stress(*s, 1, si ? 100.0 : 1.0, si ? 200.0 : 4.0);
+    testing::set_stress(*s, 1, si ? 100.0 : 1.0, si ? 200.0 : 4.0);
     testing::compute_end_bearing(*s);
-    EXPECT_NEAR(q_top(*s, 1), si ? 12000.0 : 120.0, 1e-9);
-    EXPECT_NEAR(q_bottom(*s, 1), si ? 18000.0 : 375.93984, 1e-5);
+    EXPECT_NEAR(testing::q_top(*s, 1), si ? 12000.0 : 120.0, 1e-9);
+    EXPECT_NEAR(testing::q_bottom(*s, 1), si ? 18000.0 : 375.93984, 1e-5);
   }
   // phi 30: F = 0.58 * 30 = 17.4; limit 2 * 6.66 = 13.32 ksf (637.76 kPa); p' 1 ksf (50 kPa)
   // gives 17.4 (870) -> the limit. A user maximum of 5 lowers the limit; the FHWA rule takes
   // the user's value whatever its size.
   for (bool si : {false, true}) {
-    auto s = column(tip_method::FHWA, soil_type::SAND, 1, si);
+    auto s = testing::end_bearing_column(tip_method::FHWA, soil_type::SAND, 1, si);
     s->pile.outside_diameter = si ? 304.8 : 12.0;
     s->pile.pile_length = si ? 6.096 : 20.0;
     s->seg.seg_friction_angle(1) = 30.0;
-    set_stress(*s, 1, si ? 50.0 : 1.0, si ? 50.0 : 1.0);
+    testing::set_stress(*s, 1, si ? 50.0 : 1.0, si ? 50.0 : 1.0);
     testing::compute_end_bearing(*s);
-    EXPECT_NEAR(q_top(*s, 1), si ? 637.76160 : 13.32, 1e-4);
+    EXPECT_NEAR(testing::q_top(*s, 1), si ? 637.76160 : 13.32, 1e-4);
     s->seg.seg_max_unit_bearing(1) = 5.0;
     testing::compute_end_bearing(*s);
-    EXPECT_DOUBLE_EQ(q_top(*s, 1), 5.0);
+    EXPECT_DOUBLE_EQ(testing::q_top(*s, 1), 5.0);
   }
 }
 

@@ -14,14 +14,6 @@
 namespace varno {
 namespace {
 
-using testing::q_bottom;
-using testing::q_top;
-using testing::set_stress;
-
-std::unique_ptr<State> column(int code, double type, int n = 1, bool si = false, double h = 1.0) {
-  return testing::end_bearing_column(code, type, n, si, h);
-}
-
 TEST(FugroEndBearing, AreaRatio) {
   // SI, qc = 10000 kPa, pa = 100: q = 8.5 * 100 * Ar^0.25 * sqrt(100) = 8500 Ar^0.25.
   //   Closed (Di 0): 8500. Di 500 of 1000 mm: Ar = 0.75, 0.75^0.25 = 0.9306049: 7910.1413.
@@ -33,23 +25,23 @@ TEST(FugroEndBearing, AreaRatio) {
   };
   const Case cases[]{{0, 0.0, 8500.0}, {0, 500.0, 7910.1413}, {1, 500.0, 8500.0}};
   for (const auto& c : cases) {
-    auto s = column(tip_method::FUGRO, soil_type::SAND, 1, true);
+    auto s = testing::end_bearing_column(tip_method::FUGRO, soil_type::SAND, 1, true);
     s->pile.outside_diameter = 1000.0;
     s->pile.closed_end = c.closed_end;
     s->pile.end_section_inside_diameter = c.inside_diameter;
     s->seg.seg_cone_resistance(1) = 10000.0;
     testing::compute_end_bearing(*s);
-    EXPECT_NEAR(q_top(*s, 1), c.q, 1e-4) << c.closed_end << " " << c.inside_diameter;
+    EXPECT_NEAR(testing::q_top(*s, 1), c.q, 1e-4) << c.closed_end << " " << c.inside_diameter;
   }
   // No cone resistance bears nothing; a negative CPT reading at the segment too (no NaN).
-  auto s = column(tip_method::FUGRO, soil_type::SAND, 1, true);
+  auto s = testing::end_bearing_column(tip_method::FUGRO, soil_type::SAND, 1, true);
   s->pile.outside_diameter = 1000.0;
   testing::compute_end_bearing(*s);
-  EXPECT_EQ(q_top(*s, 1), 0.0);
+  EXPECT_EQ(testing::q_top(*s, 1), 0.0);
   s->cpt.cpt_point_count = 1;
   s->cpt.cpt_cone_resistance(1) = -50.0;
   testing::compute_end_bearing(*s);
-  EXPECT_EQ(q_top(*s, 1), 0.0);
+  EXPECT_EQ(testing::q_top(*s, 1), 0.0);
 }
 
 }  // namespace

@@ -14,14 +14,6 @@
 namespace varno {
 namespace {
 
-using testing::q_bottom;
-using testing::q_top;
-using testing::set_stress;
-
-std::unique_ptr<State> column(int code, double type, int n = 1, bool si = false, double h = 1.0) {
-  return testing::end_bearing_column(code, type, n, si, h);
-}
-
 TEST(IcpEndBearing, SandByDiameterAndEnd) {
   // q/qc: closed 1 - 0.5 log10(Dmm / 36), open 0.5 - 0.25 log10(Dmm / 36), floors above 900 mm.
   //   OD 36 in = 914.4 mm: log10(25.4) = 1.4048337; closed 0.2975831 -> floor 0.3;
@@ -41,15 +33,15 @@ TEST(IcpEndBearing, SandByDiameterAndEnd) {
       {30.0, 1, 28.0, 2, 0.3371738},  // declared closed: the unplugged rule is for open ends
   };
   for (const auto& c : cases) {
-    auto s = column(tip_method::ICP, soil_type::SAND);
+    auto s = testing::end_bearing_column(tip_method::ICP, soil_type::SAND);
     s->seg.seg_cone_resistance(1) = 100000.0;  // 100 ksf
     s->pile.outside_diameter = c.od;
     s->pile.closed_end = c.closed_end;
     s->pile.end_section_inside_diameter = c.inside_diameter;
     s->run.plug_condition = c.plug;
     testing::compute_end_bearing(*s);
-    EXPECT_NEAR(q_top(*s, 1), 100.0 * c.ratio, 1e-5) << c.od << " " << c.inside_diameter;
-    EXPECT_NEAR(q_bottom(*s, 1), 100.0 * c.ratio, 1e-5);
+    EXPECT_NEAR(testing::q_top(*s, 1), 100.0 * c.ratio, 1e-5) << c.od << " " << c.inside_diameter;
+    EXPECT_NEAR(testing::q_bottom(*s, 1), 100.0 * c.ratio, 1e-5);
   }
 }
 
@@ -79,7 +71,7 @@ TEST(IcpEndBearing, ClayRuleOfIcpFugroAndUwa) {
   };
   for (int code : {tip_method::ICP, tip_method::FUGRO, tip_method::UWA}) {
     for (const auto& c : cases) {
-      auto s = column(code, soil_type::CLAY);
+      auto s = testing::end_bearing_column(code, soil_type::CLAY);
       s->seg.seg_undrained_strength(1) = 2.0;
       s->seg.seg_cone_resistance(1) = 100000.0;
       s->pile.closed_end = c.closed_end;
@@ -87,8 +79,8 @@ TEST(IcpEndBearing, ClayRuleOfIcpFugroAndUwa) {
       s->run.plug_condition = c.plug;
       s->run.icp_clay_drained = c.drained;
       testing::compute_end_bearing(*s);
-      EXPECT_NEAR(q_top(*s, 1), c.q, 1e-5) << c.name << " code " << code;
-      EXPECT_NEAR(q_bottom(*s, 1), c.q, 1e-5) << c.name << " code " << code;
+      EXPECT_NEAR(testing::q_top(*s, 1), c.q, 1e-5) << c.name << " code " << code;
+      EXPECT_NEAR(testing::q_bottom(*s, 1), c.q, 1e-5) << c.name << " code " << code;
     }
   }
 }

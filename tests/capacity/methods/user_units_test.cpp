@@ -14,31 +14,23 @@
 namespace varno {
 namespace {
 
-using testing::q_bottom;
-using testing::q_top;
-using testing::set_stress;
-
-std::unique_ptr<State> column(int code, double type, int n = 1, bool si = false, double h = 1.0) {
-  return testing::end_bearing_column(code, type, n, si, h);
-}
-
 TEST(UserUnitsEndBearing, TensionPassBearsNothingInCohesionlessSoil) {
   // Code 9: sand and silt points bear 0 rather than keep an earlier tip's values; clay 9 cu.
-  auto s = column(tip_method::USER_UNITS_TENSION, soil_type::SAND, 3);
+  auto s = testing::end_bearing_column(tip_method::USER_UNITS_TENSION, soil_type::SAND, 3);
   s->seg.seg_soil_type(2) = soil_type::CLAY;
   s->seg.seg_undrained_strength(2) = 1.0;
   s->seg.seg_soil_type(3) = soil_type::SILT;
   for (int i = 1; i <= 3; ++i) {
-    set_stress(*s, i, 1.0, 1.0);
+    testing::set_stress(*s, i, 1.0, 1.0);
     s->tip.point_unit_end_bearing.top(i) = 77.0;
     s->tip.point_unit_end_bearing.bottom(i) = 77.0;
   }
   testing::compute_end_bearing(*s);
-  EXPECT_EQ(q_top(*s, 1), 0.0);
-  EXPECT_EQ(q_bottom(*s, 1), 0.0);
-  EXPECT_EQ(q_top(*s, 2), 9.0);
-  EXPECT_EQ(q_top(*s, 3), 0.0);
-  EXPECT_EQ(q_bottom(*s, 3), 0.0);
+  EXPECT_EQ(testing::q_top(*s, 1), 0.0);
+  EXPECT_EQ(testing::q_bottom(*s, 1), 0.0);
+  EXPECT_EQ(testing::q_top(*s, 2), 9.0);
+  EXPECT_EQ(testing::q_top(*s, 3), 0.0);
+  EXPECT_EQ(testing::q_bottom(*s, 3), 0.0);
 }
 
 }  // namespace
