@@ -129,9 +129,7 @@ TzCurveSet build_node_tz_curves(const TzCurveInputs& in) {
     const double x = dk * to_curve;
     TzCurve& curve = set.curve(k);
     curve.curve_depth = (dk + sv) * to_curve;
-    const bool at_ground_under_stickup = in.stickup && k == 1 && m > 1;
-    curve.curve_max_unit_friction =
-        at_ground_under_stickup ? 0.0 : in.lookups.unit_side_resistance(x);
+    curve.curve_max_unit_friction = in.stickup && k == 1 ? 0.0 : in.lookups.unit_side_resistance(x);
     curve.curve_soil_type = in.lookups.soil_type(x);
     curve.curve_friction_angle = in.lookups.friction_angle(x);
     build_curve_at(in, curve, k, x);

@@ -45,9 +45,9 @@ void build_curve_at(const TzCurveInputs& in, TzCurve& curve, int k, double x);
 TzCurveSet build_layer_tz_curves(const TzCurveInputs& in);
 
 // One curve per result row M, from the ground surface (curve 1) to the pile tip (curve M);
-// with a single row, one curve at the middle of the embedded length. With a stick-up, the
-// curve at the ground surface carries no resistance: the stick-up segments above it take
-// its values. Depths from the pile head.
+// with a single row, one curve at the middle of the embedded length. With a stick-up, curve 1
+// carries no resistance: the stick-up segments above it take its values (with a single row
+// the one segment spans the stick-up too, and carries none). Depths from the pile head.
 TzCurveSet build_node_tz_curves(const TzCurveInputs& in);
 
 // One curve per verification depth (below the ground surface, profile unit).

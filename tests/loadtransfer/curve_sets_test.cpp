@@ -122,17 +122,20 @@ TEST(NodeTzCurves, BatteredAndSingleRowPiles) {
   EXPECT_NEAR(set.curve(21).curve_depth, 120.0, 1e-9);
   EXPECT_NEAR(set.curve(2).curve_depth, 6.0, 1e-9);
 
-  // A single row (0.6 ft embedded with a 1 ft increment): one curve at the middle, 3.6 in,
-  // with its resistance even under a stick-up.
+  // A single row (0.6 ft embedded with a 1 ft increment): one curve at the middle, 3.6 in;
+  // under a 2 ft stick-up it is curve 1 of a pile with a stick-up and carries nothing.
   LoadTransferState one;
   one.rows(1, 1.0, 0.288, 10.0);
   one.s().pile.pile_length = 0.6;
-  one.s().pile.stickup_length = 2.0;
   one.profile({{0, 2}, {20, 2}});
   const TzCurveSet single = build_node_tz_curves(TzCurveInputs(one.s()));
   ASSERT_EQ(single.curve_count(), 1);
-  EXPECT_NEAR(single.curve(1).curve_depth, 24.0 + 3.6, 1e-9);
+  EXPECT_NEAR(single.curve(1).curve_depth, 3.6, 1e-9);
   EXPECT_NEAR(single.curve(1).curve_max_unit_friction, 2.0, 1e-12);
+  one.s().pile.stickup_length = 2.0;
+  const TzCurveSet under_stickup = build_node_tz_curves(TzCurveInputs(one.s()));
+  EXPECT_NEAR(under_stickup.curve(1).curve_depth, 24.0 + 3.6, 1e-9);
+  EXPECT_EQ(under_stickup.curve(1).curve_max_unit_friction, 0.0);
 }
 
 // Verification curves at the listed depths (ft below the ground), with the multipliers at
