@@ -6,12 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "driver/engine_call.h"
 #include "loadtransfer/load_settlement.h"
 #include "loadtransfer/load_settlement_solver.h"
+#include "whole_analysis.h"
 
 namespace {
 
@@ -100,18 +99,7 @@ void BM_WholeAnalysisWithLoadSettlementOn500Rows(benchmark::State& bench) {
     std::ofstream(dir / "names.dat", std::ios::binary)
         << "bench\r\n-\r\n-\r\n-\r\npile.dat\r\npile.out\r\npile.plt\r\npile.cpt\r\n";
   }
-  const fs::path previous = fs::current_path();
-  fs::current_path(dir);
-  std::ostringstream console;
-  for (auto _ : bench) {
-    varno::RunIo io;
-    console.str("");
-    io.console.attach(console, "console");
-    const int result = varno::analyse_one_pile(io);
-    if (result != 0) bench.SkipWithError("the 500-row analysis did not complete");
-    benchmark::DoNotOptimize(result);
-  }
-  fs::current_path(previous);
+  varno_bench::time_whole_analysis(bench, dir);
   fs::remove_all(dir);
 }
 BENCHMARK(BM_WholeAnalysisWithLoadSettlementOn500Rows)->Unit(benchmark::kMillisecond);

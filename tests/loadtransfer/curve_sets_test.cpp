@@ -143,16 +143,8 @@ TEST(NodeTzCurves, BatteredAndSingleRowPiles) {
 TEST(VerificationTzCurves, OneCurvePerListedDepth) {
   LoadTransferState lt = twenty_feet();
   lt.profile({{0, 2, 0, 0.1}, {10, 2, 0, 0.1}, {10, 1, 36, 0.2}, {20, 1, 36, 0.2}});
-  LoadTransferOptions& o = lt.s().load_transfer;
-  o.verification_option = 1;
-  o.verification_depth_count = 3;
-  o.verification_depth(1) = 10.0;
-  o.verification_depth(2) = 15.0;
-  o.verification_depth(3) = 200.0;
-  o.tz_multiplier_option = 1;
-  o.tz_multiplier_count = 1;
-  o.tz_load_multiplier(1) = 3.0;
-  o.tz_movement_multiplier(1) = 0.5;
+  lt.verification_depths({10.0, 15.0, 200.0});
+  lt.multipliers({{0.0, 3.0, 0.5}});
   const TzCurveSet set = build_verification_tz_curves(TzCurveInputs(lt.s()));
   ASSERT_EQ(set.curve_count(), 3);
   // At 10 ft: the clay's type (softening), the sand's peak movement 0.2 in, halved.

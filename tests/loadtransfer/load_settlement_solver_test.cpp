@@ -49,6 +49,19 @@ TipCurve api_tip(double qp = 100000.0) {
   return build_tip_curve(in);
 }
 
+// A pile of length lt with the uniform non-softening curve f = 5 psi, zp = 0.01 in, AE = 1e8 lb
+// and the tip curve of 100000 lb.
+struct UniformPile {
+  explicit UniformPile(double lt, double qp = 100000.0)
+      : curves(uniform_curves(5.0, 0.01, lt)), ae(constant_stiffness(1e8, lt)), tip(api_tip(qp)) {}
+  LoadSettlementPoint solve(const LoadSettlementSolverInputs& in, double w0) const {
+    return LoadSettlementSolver(curves, ae, tip, in).solve(w0);
+  }
+  TzCurveSet curves;
+  StiffnessTable ae;
+  TipCurve tip;
+};
+
 LoadSettlementSolverInputs inputs(int m, double lt) {
   LoadSettlementSolverInputs in;
   in.segment_count = m;
@@ -87,28 +100,27 @@ TEST(LoadSettlementSolver, WithoutSideFrictionTheHeadCarriesTheTipLoad) {
 //         = 2 + (6e7 + 0.5 x 3.1416 x 12 x 5 x 600^2) / 1e8 = 2 + 0.9392928 = 2.9392928 in,
 // whatever the number of segments (the middle load is exact for a linear load).
 TEST(LoadSettlementSolver, AFullyMobilisedUniformCurveGivesTheClosedForm) {
-  const TzCurveSet curves = uniform_curves(5.0, 0.01, 600.0);
-  const StiffnessTable ae = constant_stiffness(1e8, 600.0);
-  const TipCurve tip = api_tip();
+  const UniformPile pile(600.0);
   for (int m : {1, 7, 10}) {
-    const LoadSettlementPoint p =
-        LoadSettlementSolver(curves, ae, tip, inputs(m, 600.0)).solve(2.0);
+    const LoadSettlementPoint p = pile.solve(inputs(m, 600.0), 2.0);
     EXPECT_EQ(p.status, SolutionStatus::CONVERGED) << m;
     EXPECT_NEAR(p.top_load, 213097.6, kRelative * 213097.6) << m;
     EXPECT_NEAR(p.top_movement, 2.9392928, kRelative * 2.9392928) << m;
   }
+  // Without a tip the head carries the side load transfer alone: 3.1416 x 12 x 5 x 600 =
+  // 113097.6 lb, and moves 2 + 0.3392928 in.
+  const LoadSettlementPoint p = UniformPile(600.0, 0.0).solve(inputs(10, 600.0), 2.0);
+  EXPECT_NEAR(p.top_load, 113097.6, kRelative * 113097.6);
+  EXPECT_NEAR(p.top_movement, 2.3392928, kRelative * 2.3392928);
 }
 
 // Ten segments of 60 in; no transfer where the segment middle is less than 120 in from the
 // head (segments 9 and 10, middles at 90 and 30 in): 100000 + 8 x 3.1416 x 12 x 5 x 60 =
 // 190478.08 lb, and the two top segments carry the load of node 8 at their middles.
 TEST(LoadSettlementSolver, NoTransferWithinTheZeroFrictionLength) {
-  const TzCurveSet curves = uniform_curves(5.0, 0.01, 600.0);
-  const StiffnessTable ae = constant_stiffness(1e8, 600.0);
-  const TipCurve tip = api_tip();
   LoadSettlementSolverInputs in = inputs(10, 600.0);
   in.zero_friction_length = 120.0;
-  const LoadSettlementPoint p = LoadSettlementSolver(curves, ae, tip, in).solve(2.0);
+  const LoadSettlementPoint p = UniformPile(600.0).solve(in, 2.0);
   EXPECT_NEAR(p.top_load, 190478.08, kRelative * 190478.08);
   ASSERT_EQ(p.distribution.size(), 10u);
   EXPECT_DOUBLE_EQ(p.distribution[8].load, p.top_load);
@@ -121,13 +133,10 @@ TEST(LoadSettlementSolver, NoTransferWithinTheZeroFrictionLength) {
 // middle lies 240 in below the head, D = 14 - 2 x 240 x tan(0.01745) = 14 - 480 x 0.01745177
 // = 5.623150 in. Its load transfer dQ = 2 (Qm - Qp) = D x 3.1416 x 160 x 5.
 TEST(LoadSettlementSolver, ATaperedPileNarrowsWithDepth) {
-  const TzCurveSet curves = uniform_curves(5.0, 0.01, 320.0);
-  const StiffnessTable ae = constant_stiffness(1e8, 320.0);
-  const TipCurve tip = api_tip();
   LoadSettlementSolverInputs in = inputs(2, 320.0);
   in.outside_diameter = 14.0;
   in.taper_angle = 1.0;
-  const LoadSettlementPoint p = LoadSettlementSolver(curves, ae, tip, in).solve(2.0);
+  const LoadSettlementPoint p = UniformPile(320.0).solve(in, 2.0);
   ASSERT_EQ(p.distribution.size(), 2u);
   const double dq = 2.0 * (p.distribution[0].load - 100000.0);
   EXPECT_NEAR(dq / (kPi * 160.0 * 5.0), 5.623150, 1e-6);
@@ -136,12 +145,9 @@ TEST(LoadSettlementSolver, ATaperedPileNarrowsWithDepth) {
 // With a printing increment of 3 and ten segments the distribution holds segments 1, 4, 7
 // and 10, from the tip upward.
 TEST(LoadSettlementSolver, TheDistributionHoldsThePrintedSegments) {
-  const TzCurveSet curves = uniform_curves(5.0, 0.01, 600.0);
-  const StiffnessTable ae = constant_stiffness(1e8, 600.0);
-  const TipCurve tip = api_tip();
   LoadSettlementSolverInputs in = inputs(10, 600.0);
   in.printing_increment = 3;
-  const LoadSettlementPoint p = LoadSettlementSolver(curves, ae, tip, in).solve(0.5);
+  const LoadSettlementPoint p = UniformPile(600.0).solve(in, 0.5);
   std::vector<int> segments;
   for (const auto& r : p.distribution) segments.push_back(r.segment);
   EXPECT_EQ(segments, (std::vector<int>{1, 4, 7, 10}));
@@ -181,24 +187,23 @@ TEST(LoadSettlementSolver, ACyclingSegmentIsSolvedByBisection) {
   EXPECT_EQ(solver.solve(0.005).status, SolutionStatus::CONVERGED);
 }
 
-// A point without a finite solution is reported as such, never as a number: a tip curve of
-// NaN loads, or a section without stiffness.
+// A point without a finite solution is reported as such, never as a number, and the other
+// points are still solved: a tip curve whose last point has lost its load (NaN), and a pile
+// section without stiffness.
 TEST(LoadSettlementSolver, APointWithoutAFiniteSolutionIsNotConverged) {
-  const TzCurveSet curves = uniform_curves(5.0, 0.01, 600.0);
-  const TipCurve nan_tip = api_tip(std::numeric_limits<double>::quiet_NaN());
-  const StiffnessTable ae = constant_stiffness(1e8, 600.0);
-  const StiffnessTable none = constant_stiffness(0.0, 600.0);
-  const TipCurve tip = api_tip();
-  EXPECT_EQ(LoadSettlementSolver(curves, ae, nan_tip, inputs(10, 600.0)).solve(0.1).status,
-            SolutionStatus::NOT_CONVERGED);
-  EXPECT_EQ(LoadSettlementSolver(curves, none, tip, inputs(10, 600.0)).solve(0.1).status,
-            SolutionStatus::NOT_CONVERGED);
-  // The others are still solved.
+  UniformPile broken_tip(600.0);
+  broken_tip.tip.tip_curve_load[9] = std::numeric_limits<double>::quiet_NaN();
   const LoadSettlementResults all =
-      LoadSettlementSolver(curves, ae, tip, inputs(10, 600.0)).solve_all(std::vector{0.1, 2.0});
+      LoadSettlementSolver(broken_tip.curves, broken_tip.ae, broken_tip.tip, inputs(10, 600.0))
+          .solve_all(std::vector{0.1, 2.0});
   ASSERT_EQ(all.load_point_count, 2);
-  EXPECT_EQ(all.points[1].status, SolutionStatus::CONVERGED);
-  EXPECT_NEAR(all.points[1].top_load, 213097.6, kRelative * 213097.6);
+  EXPECT_EQ(all.points[0].status, SolutionStatus::CONVERGED);
+  EXPECT_TRUE(std::isfinite(all.points[0].top_load));
+  EXPECT_EQ(all.points[1].status, SolutionStatus::NOT_CONVERGED);  // 2 in lies beyond 0.15 D
+
+  UniformPile no_stiffness(600.0);
+  no_stiffness.ae = constant_stiffness(0.0, 600.0);
+  EXPECT_EQ(no_stiffness.solve(inputs(10, 600.0), 0.1).status, SolutionStatus::NOT_CONVERGED);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the result rows that the hand-over leaves (unit side friction per row, tip capacity at the
 // last row), as the run has them when the stage starts (embedded length, batter in radians).
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 
@@ -48,6 +49,27 @@ struct LoadTransferState {
       soil.soil(i, soil_col::RESIDUAL_RATIO) = p.residual_ratio;
       soil.soil(i, soil_col::ADHESION_CASE_OR_TIP_MOVEMENT) = p.reference_tip_movement;
     }
+  }
+
+  // The user's t-z multiplier rows: depth (ft / m), load and movement multiplier.
+  void multipliers(std::initializer_list<std::array<double, 3>> rows) {
+    LoadTransferOptions& o = state->load_transfer;
+    o.tz_multiplier_option = 1;
+    o.tz_multiplier_count = 0;
+    for (const auto& [depth, load, movement] : rows) {
+      const int i = ++o.tz_multiplier_count;
+      o.tz_multiplier_depth(i) = depth;
+      o.tz_load_multiplier(i) = load;
+      o.tz_movement_multiplier(i) = movement;
+    }
+  }
+
+  // Verification depths (ft / m below the ground surface).
+  void verification_depths(std::initializer_list<double> depths) {
+    LoadTransferOptions& o = state->load_transfer;
+    o.verification_option = 1;
+    o.verification_depth_count = 0;
+    for (const double d : depths) o.verification_depth(++o.verification_depth_count) = d;
   }
 
   // M result rows one increment apart along the pile, each with the same unit side friction

@@ -107,15 +107,7 @@ TEST(TzSoilLookups, ThinAndEmptyLayersGiveFiniteValues) {
 // (10 ft: 3 and 1), the last row below 15 ft.
 TEST(TzSoilLookups, MultipliersByDepth) {
   LoadTransferState lt = five_rows();
-  LoadTransferOptions& o = lt.s().load_transfer;
-  o.tz_multiplier_option = 1;
-  o.tz_multiplier_count = 2;
-  o.tz_multiplier_depth(1) = 5.0;
-  o.tz_load_multiplier(1) = 2.0;
-  o.tz_movement_multiplier(1) = 0.5;
-  o.tz_multiplier_depth(2) = 15.0;
-  o.tz_load_multiplier(2) = 4.0;
-  o.tz_movement_multiplier(2) = 1.5;
+  lt.multipliers({{5.0, 2.0, 0.5}, {15.0, 4.0, 1.5}});
   const TzSoilLookups look(lt.s(), curve_units(lt.s()));
   ASSERT_TRUE(look.has_multipliers());
   for (const auto& [depth_ft, load, movement] :
@@ -125,7 +117,7 @@ TEST(TzSoilLookups, MultipliersByDepth) {
     EXPECT_NEAR(m.movement, movement, 1e-12) << depth_ft;
   }
   // The option without rows: no multipliers at all, not rows of zeros.
-  o.tz_multiplier_count = 0;
+  lt.s().load_transfer.tz_multiplier_count = 0;
   EXPECT_FALSE(TzSoilLookups(lt.s(), curve_units(lt.s())).has_multipliers());
 }
 

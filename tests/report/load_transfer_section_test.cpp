@@ -186,12 +186,7 @@ TEST(LoadSettlementSection, APointThatDidNotConvergeIsLeftOutWithAWarning) {
 // (plot count 2), curve 3's number line (200 ft as 0.2000E+03) and the message in the report.
 TEST(VerificationTzCurveSection, DepthsOutsideTheSoilGetTheMessage) {
   LoadTransferState lt = section_pile();
-  LoadTransferOptions& o = lt.s().load_transfer;
-  o.verification_option = 1;
-  o.verification_depth_count = 3;
-  o.verification_depth(1) = 5.0;
-  o.verification_depth(2) = 20.0;
-  o.verification_depth(3) = 200.0;
+  lt.verification_depths({5.0, 20.0, 200.0});
   lt.s().tz.verification_curves = build_verification_tz_curves(TzCurveInputs(lt.s()));
   testing::CapturedIo out;
   write_verification_tz_curves(lt.s(), out.io);
