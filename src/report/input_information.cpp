@@ -1,6 +1,5 @@
 #include "report/input_information.h"
 
-#include "input/completion.h"
 
 namespace varno {
 
@@ -16,11 +15,6 @@ void write_input_information(State& state, RunIo& io) {
   write(io.console, kProceeding);
   // Set for every unit system, so that the label never keeps the text of an earlier run.
   state.texts.modulus_label = state.run.unit_system == unit_system::ENGLISH ? "PSI" : "KPA";
-  // The completions happen where the echo prints the values as read: the area with the
-  // axial-stiffness data, then the embedded length, then the batter with the soil tables.
-  compute_cross_section_area(state);
-  convert_to_embedded_length(state);
-  convert_batter_to_radians(state);
   write(io.report, kComputationResultHeading);
 }
 
