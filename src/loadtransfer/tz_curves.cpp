@@ -14,9 +14,7 @@ using Points = std::array<double, TZ_CURVE_POINTS>;
 
 // API RP 2A t-z curves (section 6.7, after Coyle and Reese): z as a multiple of the movement
 // at peak resistance zp (0.01 D when none is given), t as a multiple of the peak f. The
-// residual from 2 zp on is r f in clay (softening) and f otherwise.
-constexpr double DEFAULT_PEAK_MOVEMENT_DIAMETERS = sp(0.01f);
-constexpr double DEFAULT_RESIDUAL_RATIO = sp(0.9f);
+// residual from 2 zp on is r f in clay (softening; 0.9 f when no r is given) and f otherwise.
 constexpr Points PEAK_MOVEMENT_MULTIPLES = {0.0, sp(0.16f), sp(0.31f), sp(0.57f), sp(0.8f),
                                             1.0, 2.0,       3.0,       5.0,       20.0};
 // Points 1 to 6; the residual points 7 to 10 follow r.
@@ -44,7 +42,7 @@ constexpr double ES_DENSE = 14000.0;
 constexpr double ES_VERY_DENSE = 18000.0;
 
 double default_peak_movement(double zp, const TzCurveForm& form) {
-  return zp > 0.0 ? zp : DEFAULT_PEAK_MOVEMENT_DIAMETERS * form.outside_diameter;
+  return zp > 0.0 ? zp : DEFAULT_PEAK_MOVEMENT_PER_DIAMETER * form.outside_diameter;
 }
 
 void set_api_movements(TzCurve& curve, double zp) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -75,17 +77,24 @@ TEST(RunSequence, ACompleteRunWritesTheHeadTheApiTableAndThePlotBlock) {
   EXPECT_EQ(report[2], std::string(20, ' ') + "  VARNO for Windows, Version 1.0         ");
   // Banner 11 records, file locations 5, date block 5.
   EXPECT_EQ(report[20], std::string(15, ' ') + "Date:  March 05, 2024     Time:  09:07:03");
-  // The computation-result heading: a page eject (three empty records and the digit 1),
-  // then the box.
+  // The input information section follows the date block: a page eject (three empty
+  // records and the digit 1), then its box.
   EXPECT_EQ(report[21], "");
   EXPECT_EQ(report[24], "1");
-  EXPECT_EQ(report[26], "          * COMPUTATION RESULT *");
+  EXPECT_EQ(report[26], "          * INPUT INFORMATION *");
+  // It ends with the computation-result heading, again after a page eject.
+  const auto heading =
+      std::find(report.begin(), report.end(), "          * COMPUTATION RESULT *") - report.begin();
+  ASSERT_LT(heading, static_cast<std::ptrdiff_t>(report.size()));
+  const auto h = static_cast<std::size_t>(heading);
+  EXPECT_EQ(report[h - 5], "");
+  EXPECT_EQ(report[h - 2], "1");
   // The API table's page head: four empty records, then the boxed title.
-  EXPECT_EQ(report[33], "                            *  API RP-2A (2010)  *");
-  // 65 ft embedded at 1 ft: M = 66 rows, printed 1, 6, ..., 66: 14 rows, then the notes
-  // that open the load-transfer section.
-  ASSERT_EQ(index_of(report, kNotes), 40u + 14u + 2u);
-  EXPECT_EQ(report[53].substr(0, 22), "             65.00    ");
+  EXPECT_EQ(report[h + 7], "                            *  API RP-2A (2010)  *");
+  // 65 ft embedded at 1 ft: M = 66 rows, printed 1, 6, ..., 66: 14 rows, then the notes that
+  // open the load-transfer section.
+  ASSERT_EQ(index_of(report, kNotes), h + 14u + 14u + 2u);
+  EXPECT_EQ(report[h + 14u + 13u].substr(0, 22), "             65.00    ");
 
   const auto plot = records(run.plot());
   ASSERT_GT(plot.size(), 1u + 14u);
