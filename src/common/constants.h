@@ -48,6 +48,10 @@ inline constexpr double WATER_TABLE_NONE = 99999.0;
 inline constexpr double DEFAULT_EARTH_PRESSURE_COEFFICIENT = 0.800000011920929;  // 0.8
 // An effective unit weight below this (pcf / kN/m3) is a submerged one.
 inline constexpr PerUnitSystem WATER_TABLE_UNIT_WEIGHT{75.0, 12.0};
+// Movement at peak side load transfer when none is given: 0.01 times the outside diameter.
+inline constexpr double DEFAULT_PEAK_MOVEMENT_PER_DIAMETER = 0.009999999776482582;  // 0.01
+// Ratio of residual to peak side load transfer of clay when none is given.
+inline constexpr double DEFAULT_RESIDUAL_RATIO = 0.8999999761581421;  // 0.9
 
 // Unit conversions within each unit system: diameters are held in inches or millimetres,
 // lengths in feet or metres, English stresses of the soil table in psf or ksf.

@@ -8,6 +8,8 @@
 #include "capacity/methods/api_rp2a.h"
 #include "common/errors.h"
 #include "driver/control_file.h"
+#include "driver/load_transfer_stage.h"
+#include "input/completion.h"
 #include "input/cpt_profile_file.h"
 #include "input/input_data_file.h"
 #include "input/input_unit.h"
@@ -105,7 +107,10 @@ void run_pass(State& s, RunIo& io) {
       run_method(s, io, row);
     }
   }
-  if (s.analysis.pass_number == 2) hand_over_to_load_transfer(s);
+  if (s.analysis.pass_number == 2) {
+    hand_over_to_load_transfer(s);
+    run_load_transfer_stage(s, io);
+  }
 }
 
 }  // namespace
@@ -148,6 +153,9 @@ void run_axial_pile_analysis(State& s, RunIo& io) {
   if (extent.console_warning) {
     write_soil_extent_warning(io.console, extent.required_depth, s.texts.length_label);
   }
+  // The input checks read the values as read; from here on every step reads the completed
+  // embedded length, batter in radians and section area. The echo prints both.
+  complete_pile_properties(s);
   write_input_information(s, io);
   prepare_soil_column(s);
 

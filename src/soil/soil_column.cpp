@@ -64,16 +64,16 @@ void check_pile_geometry(const State& state) {
                  "THE SOIL PROFILE HAS " + integer_text(soil.point_count) +
                      " POINTS; AT LEAST ONE LAYER (A TOP AND A BOTTOM POINT) IS NEEDED.");
   }
-  if (!(pile.stickup_length < pile.pile_length)) {
+  if (!(pile.stickup_length < pile.input_pile_length)) {
     refuse_input(state, "PILE RECORD LINE (INPUT RECORD 5)",
                  "THE STICK-UP LENGTH " + fixed_text(pile.stickup_length, 2) + " " + unit +
                      " (ITEM 7) IS NOT SHORTER THAN THE TOTAL PILE LENGTH " +
-                     fixed_text(pile.pile_length, 2) + " " + unit +
+                     fixed_text(pile.input_pile_length, 2) + " " + unit +
                      " (ITEM 6):\nTHE PILE HAS NO EMBEDDED LENGTH.");
   }
-  if (!(std::abs(pile.batter_angle) < kRightAngleDegrees)) {
+  if (!(std::abs(pile.input_batter_angle) < kRightAngleDegrees)) {
     refuse_input(state, "INPUT RECORD 6",
-                 "THE BATTER ANGLE " + fixed_text(pile.batter_angle, 2) +
+                 "THE BATTER ANGLE " + fixed_text(pile.input_batter_angle, 2) +
                      " DEGREES IS NOT LESS THAN 90 DEGREES; THE PILE WOULD NOT GO DOWN INTO "
                      "THE SOIL.");
   }
@@ -103,7 +103,7 @@ void check_pile_geometry(const State& state) {
   }
   if (pile.taper_angle > 0.0) {
     // The diameter narrows by 2 tan(taper) per unit length from the pile head to the tip.
-    const double total = pile.stickup_length + (pile.pile_length - pile.stickup_length);
+    const double total = pile.stickup_length + (pile.input_pile_length - pile.stickup_length);
     const double tip_diameter =
         diameter - total * 2.0 * std::tan(pile.taper_angle * TAPER_RADIANS_PER_DEGREE);
     if (!(tip_diameter > 0.0)) {
@@ -122,12 +122,12 @@ void check_pile_geometry(const State& state) {
 SoilExtentCheck check_soil_extent(const State& state) {
   const PileProperties& pile = state.pile;
   const SoilProfile& soil = state.soil;
-  // Still the total length as read and the batter in degrees: the vertical embedded length
-  // plus two diameters must lie within the soil profile.
+  // On the total length as read and the batter in degrees: the vertical embedded length plus
+  // two diameters must lie within the soil profile.
   SoilExtentCheck check;
-  check.required_depth =
-      (pile.pile_length - pile.stickup_length) * std::cos(pile.batter_angle * PI_SINGLE / 180.0) +
-      2.0 * pile.outside_diameter / state.units.diameter_per_length;
+  check.required_depth = (pile.input_pile_length - pile.stickup_length) *
+                             std::cos(pile.input_batter_angle * PI_SINGLE / 180.0) +
+                         2.0 * pile.outside_diameter / state.units.diameter_per_length;
   check.console_warning =
       soil.point_count >= 1 && check.required_depth > soil.point_depth(soil.point_count);
   if (check.required_depth > soil.deepest_soil_depth) {
