@@ -6,7 +6,7 @@
 namespace varno {
 
 MethodInputs method_inputs(const State& state) {
-  if (state.units.unit_system != state.run.unit_system) {
+  if (state.units.unit_system == 0 || state.units.unit_system != state.run.unit_system) {
     throw InternalError("the unit factors of the run are not made");
   }
   return MethodInputs{state.run,

@@ -101,6 +101,17 @@ TEST(MethodRuns, ByTheGateOfTheRow) {
   EXPECT_TRUE(tip_follows_side_friction(method_row(method::USER_UNITS), s->run));
 }
 
+TEST(MethodInputs, RefusedWithoutTheUnitFactorsOfTheRun) {
+  // A state whose unit factors were not made (or belong to another unit system) would divide
+  // by zero or convert wrongly: a fault of the caller, never a number.
+  auto s = testing::StateBuilder().embedded(2.0).increment(1.0).segments(2, 1.0).build();
+  EXPECT_NO_THROW(method_inputs(*s));
+  s->units = UnitFactors{};
+  EXPECT_THROW(method_inputs(*s), InternalError);
+  s->units = make_unit_factors(unit_system::SI);
+  EXPECT_THROW(method_inputs(*s), InternalError);
+}
+
 TEST(LrfdBearingFactor, EachRowTimesItsSegmentsFactorTheTipBeforeItKept) {
   // Three rows over two segments with factors 0.5 and 0.8: rows 1 and 2 take their own
   // segment's, row 3 (the tip at the column's bottom) the last segment's. Applied twice, the
