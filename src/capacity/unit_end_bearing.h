@@ -27,8 +27,11 @@ double nine_cu_end_bearing(const MethodInputs& in, int i);
 double cap_cohesionless(double q, double user_max);
 
 // Cone resistance of segment i in ksf / kPa: the segment's own value, else the CPT profile at
-// the segment's top, else 2.8 pa N from column 10 when there is no profile.
+// the segment's top, else 2.8 pa N from column 10 when there is no profile (a negative profile
+// count leaves the segment's own value). The end-bearing rules take the run's pa; a rule with a
+// pa of its own gives it as `reference_pressure` (ksf / kPa).
 double segment_cone_resistance(const MethodInputs& in, int i);
+double segment_cone_resistance(const MethodInputs& in, int i, double reference_pressure);
 
 // Cone resistance at a depth from the CPT profile, in the unit the profile stores (psf / kPa);
 // 0 without a profile.

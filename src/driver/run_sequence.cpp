@@ -46,7 +46,7 @@ void open_output(OutputUnit& unit, const std::string& field) {
 // it computes), its tip, the LRFD bearing factor on the tip, and its table when selected.
 void run_method(State& s, RunIo& io, const MethodRow& row) {
   const MethodWarnings warnings = compute_side_friction(s, row);
-  write_method_warnings(io.report, warnings);
+  write_method_warnings(io.report, warnings, s.texts.length_label);
   if (tip_follows_side_friction(row, s.run)) compute_method_tip(s, row);
   apply_lrfd_bearing_factor(s, row);
   s.results.of(row.method).method_computed = 1;
