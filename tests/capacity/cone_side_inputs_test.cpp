@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "capacity/capacity_steps.h"
+#include "capacity/methods/cone_test_columns.h"
 #include "common/codes.h"
 #include "common/unit_factors.h"
 #include "support/state_builder.h"
@@ -66,6 +69,53 @@ TEST(ConeSideConeResistance, SegmentProfileOrBlowCount) {
   // 47.88 = 280 kPa (while the end bearing's English pa, 2.1168 ksf, is 101.35 kPa).
   EXPECT_NEAR(cone_side_reference_pressure(make_unit_factors(unit_system::ENGLISH)) * 47.88,
               cone_side_reference_pressure(make_unit_factors(unit_system::SI)), 1e-7 * 100.0);
+}
+
+TEST(ConeSideConeResistance, BatteredPileReadsTheProfileAtTheSegmentsDepth) {
+  // 5 ft along the pile and 4 ft vertical per segment: segment 2's top lies 4 ft deep (5 ft
+  // along), where the profile gives 1000 + 4 x 200 = 1800 psf, 1.8 ksf (not the 2.0 ksf at 5 ft),
+  // the depth the segment's own soil values and the end bearing take.
+  auto s = testing::StateBuilder()
+               .pipe(24.0, 23.0)
+               .embedded(40.0)
+               .increment(5.0, 4.0)
+               .segments(2, 4.0)
+               .with([](State& st) {
+                 st.cpt.cpt_point_count = 2;
+                 st.cpt.cpt_depth(2) = 10.0;
+                 st.cpt.cpt_cone_resistance(1) = 1000.0;
+                 st.cpt.cpt_cone_resistance(2) = 3000.0;
+               })
+               .build();
+  EXPECT_NEAR(cone_side_cone_resistance(method_inputs(*s), 2), 1.8, 1e-12);
+}
+
+TEST(ConeSideMethods, FiniteWithoutAnyConeResistance) {
+  // Sand without cone data, without a profile and with blow count 0: qc = 0 everywhere, p' = 0
+  // at the ground surface. ICP/MTD (G = 0, no stationary stress), Fugro 2004 and UWA (G = 0, no
+  // dilation term) carry nothing; NGI takes the density floor, FDr = 2.1 x 0.100001^1.7 =
+  // 0.0419012, f = z/L x 2.0885546 x 0.0419012 x (p' / 2.0885546)^0.25 x 1.3 at the bottoms:
+  // row 3 (segment 2, z/L 0.25, p' 0.6) 0.0208225 ksf.
+  auto column = [] {
+    auto s = testing::cone_sand_pipe(false);
+    for (int i = 1; i <= s->seg.segment_count; ++i) s->seg.seg_cone_resistance(i) = 0.0;
+    return s;
+  };
+  for (int m : {method::NGI, method::ICP, method::FUGRO, method::UWA}) {
+    auto s = column();
+    testing::compute_side(*s, m);
+    const MethodResult& r = s->results.of(m);
+    for (int j = 1; j <= 5; ++j) {
+      ASSERT_TRUE(std::isfinite(r.method_unit_friction(j))) << m << " row " << j;
+      ASSERT_TRUE(std::isfinite(r.method_cumulative_side(j))) << m << " row " << j;
+      if (m != method::NGI) {
+        EXPECT_EQ(r.method_unit_friction(j), 0.0) << m << " row " << j;
+      }
+    }
+    if (m == method::NGI) {
+      EXPECT_NEAR(r.method_unit_friction(3), 0.0208225, 1e-7);
+    }
+  }
 }
 
 TEST(ConeSideSoilClass, SandOnlyAtTypeOne) {

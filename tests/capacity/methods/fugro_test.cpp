@@ -89,6 +89,18 @@ TEST(FugroSideFriction, OpenPipeInSandEnglishAndSi) {
   testing::expect_si_rows_agree(*en, *si, method::FUGRO);
 }
 
+TEST(FugroSideFriction, TensionTakesTheRuleAndNoReductionFactor) {
+  // In tension the rule's own form holds and the accumulation applies no reduction factor (0.5
+  // given): row 5, the bottom of segment 4, p' = 1.2 ksf, h/R* = 60 / 3.4278273 = 17.503799:
+  //   f = 0.045 x 200 x (1.2 / 2.0885546)^0.15 x 17.503799^-0.85
+  //     = 9 x 0.9202383 x 0.0877683 = 0.7269095 ksf
+  auto s = testing::cone_sand_pipe(false);
+  s->run.loading_type = loading::TENSION;
+  s->run.tension_reduction_factor = 0.5;
+  testing::compute_side(*s, method::FUGRO);
+  EXPECT_NEAR(s->results.of(method::FUGRO).method_unit_friction(5), 0.7269095, 1e-7);
+}
+
 // Clay and silt take the ICP/MTD clay rule unchanged: the same pairs and report lines as ICP/MTD
 // on the clay pipe (cone_clay_pipe, closed: the h/R lines of segments 4 to 6), and a silt
 // segment takes it too.

@@ -166,6 +166,29 @@ TEST(NgiSideFriction, OpenPipeInSandEnglishAndSi) {
   testing::expect_si_rows_agree(*en, *si, method::NGI);
 }
 
+TEST(NgiSideFriction, BatteredPileTakesItsPositionAlongThePile) {
+  // 5-ft increments along the pile, 4 ft vertical (cos 0.8), qc = 200 ksf, p' = 0.06 ksf per ft
+  // of depth. Segment 3's top lies 10 ft along the 20-ft pile, z/L = 0.5, and its bottom at 12 ft
+  // depth, p' = 0.72 ksf:
+  //   s = 22 sqrt(2.0885546 x 0.72) = 26.978130, Dr = 0.4 ln(200 / 26.978130) = 0.8013163,
+  //   FDr = 2.1 x 0.7013163^1.7 = 1.1488756, Fsig = (0.72 / 2.0885546)^0.25 = 0.7662521,
+  //   f = 0.5 x 2.0885546 x 1.1488756 x 0.7662521 x 1.3 = 1.1950989 ksf
+  // (the top's vertical depth over the length along the pile, 8 / 20, would give 0.9560791).
+  auto s = testing::StateBuilder()
+               .pipe(24.0, 23.0)
+               .embedded(20.0)
+               .increment(5.0, 4.0)
+               .segments(6, 4.0)
+               .stress_gradient(0.06)
+               .each_segment([](PileSegments& seg, int i) {
+                 seg.seg_soil_type(i) = soil_type::SAND;
+                 seg.seg_cone_resistance(i) = 200000.0;
+               })
+               .build();
+  testing::compute_side(*s, method::NGI);
+  EXPECT_NEAR(s->side.segment_friction.bottom(3), 1.1950989, 1e-7);
+}
+
 // A closed pipe in uniform clay (cone_clay_pipe), cu = 1 ksf, cu,r = 0.5 ksf, PI 30, the bottom
 // stress p' = 0.25 i ksf of segment i giving psi = 4 / i:
 //   segment 1, psi 4: alpha = 0.5 / 4^0.3 = 0.3298770, f = 0.3298770 ksf
