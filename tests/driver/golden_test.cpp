@@ -3,7 +3,9 @@
 // (open and closed pipe, H-pile, battered, tension, SI with elevations, LRFD option 1, an
 // enhanced end section, tip averaging, a pile declared unplugged), and a pile with every
 // load-transfer option (a stick-up, an area table, t-z and tip-curve multipliers, the user's
-// tip movements and verification depths). The record with the path to
+// tip movements and verification depths), and one pile for each cone-based method (NGI from a
+// CPT profile, ICP/MTD with the clay rule's report lines, Fugro 2004 in tension from blow counts,
+// UWA alone selected after the lines of the other two). The record with the path to
 // the files and the record with the date and time depend on where and when the run happens and
 // are compared as masks.
 //
@@ -117,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"tension", false}, GoldenCase{"si_closed_pipe", false},
                       GoldenCase{"lrfd_option_1", false}, GoldenCase{"enhanced_end_section", false},
                       GoldenCase{"tip_averaging", false}, GoldenCase{"open_pipe_unplugged", false},
-                      GoldenCase{"load_transfer_options", false}),
+                      GoldenCase{"load_transfer_options", false},
+                      GoldenCase{"ngi_clay_over_sand", false},
+                      GoldenCase{"icp_clay_warnings", false}, GoldenCase{"fugro_tension", false},
+                      GoldenCase{"uwa_only_selected", false}),
     [](const ::testing::TestParamInfo<GoldenCase>& run) { return std::string(run.param.name); });
 
 }  // namespace
