@@ -63,24 +63,13 @@ MethodWarnings compute_fugro_side_friction(const MethodInputs& in, SideFrictionW
   const double pa = cone_side_reference_pressure(in.units);
   const double rstar = pile_equivalent_radius(in.pile);
   const bool tension = in.run.loading_type == loading::TENSION;
-  MethodWarnings warnings;
-  for (int i = 1; i <= column.segment_count; ++i) {
-    UnitFrictionPair f;
-    if (cone_side_takes_sand_rule(column.seg_soil_type(i), in.units)) {
-      const double qc = cone_side_cone_resistance(in, i);
-      const double hr = cone_distance_above_tip(in, i) / rstar;
-      f.top = fugro_sand_unit_friction(qc, column.seg_effective_stress.top(i), pa, hr, tension);
-      f.bottom =
-          fugro_sand_unit_friction(qc, column.seg_effective_stress.bottom(i), pa, hr, tension);
-    } else {
-      f = icp_clay_segment_friction(in, i, warnings);
-    }
-    work.segment_friction.top(i) = f.top;
-    work.segment_friction.bottom(i) = f.bottom;
-    own.plug_segment_friction.top(i) = f.top;
-    own.plug_segment_friction.bottom(i) = f.bottom;
-  }
-  return warnings;
+  return side_friction_with_icp_clay(in, work, own, [&](int i) {
+    const double qc = cone_side_cone_resistance(in, i);
+    const double hr = cone_distance_above_tip(in, i) / rstar;
+    return UnitFrictionPair{
+        fugro_sand_unit_friction(qc, column.seg_effective_stress.top(i), pa, hr, tension),
+        fugro_sand_unit_friction(qc, column.seg_effective_stress.bottom(i), pa, hr, tension)};
+  });
 }
 
 void fugro_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,

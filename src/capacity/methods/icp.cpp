@@ -191,27 +191,35 @@ UnitFrictionPair icp_sand_friction(const IcpSandPile& pile, double cone_resistan
   return {at(top_effective_stress_ksf_kpa), at(bottom_effective_stress_ksf_kpa)};
 }
 
-MethodWarnings compute_icp_side_friction(const MethodInputs& in, SideFrictionWork& work,
-                                         MethodResult& own) {
+MethodWarnings side_friction_with_icp_clay(
+    const MethodInputs& in, SideFrictionWork& work, MethodResult& own,
+    const std::function<UnitFrictionPair(int i)>& sand_friction) {
   const PileSegments& column = in.column;
-  const IcpSandPile pile =
-      icp_sand_pile(in.pile.outside_diameter, end_bearing_inside_diameter(in.pile),
-                    in.run.loading_type == loading::TENSION, in.units);
   MethodWarnings warnings;
   for (int i = 1; i <= column.segment_count; ++i) {
-    const UnitFrictionPair f =
-        cone_side_takes_sand_rule(column.seg_soil_type(i), in.units)
-            ? icp_sand_friction(pile, cone_side_cone_resistance(in, i),
-                                column.seg_effective_stress.top(i),
-                                column.seg_effective_stress.bottom(i),
-                                cone_distance_above_tip(in, i), column.seg_friction_angle(i))
-            : icp_clay_segment_friction(in, i, warnings);
+    const UnitFrictionPair f = cone_side_takes_sand_rule(column.seg_soil_type(i), in.units)
+                                   ? sand_friction(i)
+                                   : icp_clay_segment_friction(in, i, warnings);
     work.segment_friction.top(i) = f.top;
     work.segment_friction.bottom(i) = f.bottom;
     own.plug_segment_friction.top(i) = f.top;
     own.plug_segment_friction.bottom(i) = f.bottom;
   }
   return warnings;
+}
+
+MethodWarnings compute_icp_side_friction(const MethodInputs& in, SideFrictionWork& work,
+                                         MethodResult& own) {
+  const PileSegments& column = in.column;
+  const IcpSandPile pile =
+      icp_sand_pile(in.pile.outside_diameter, end_bearing_inside_diameter(in.pile),
+                    in.run.loading_type == loading::TENSION, in.units);
+  return side_friction_with_icp_clay(in, work, own, [&](int i) {
+    return icp_sand_friction(pile, cone_side_cone_resistance(in, i),
+                             column.seg_effective_stress.top(i),
+                             column.seg_effective_stress.bottom(i), cone_distance_above_tip(in, i),
+                             column.seg_friction_angle(i));
+  });
 }
 
 void icp_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,

@@ -3,6 +3,8 @@
 // data, and the clay rule that Fugro 2004 and UWA share. Stresses in ksf / kPa, all in the unit
 // of the pa given with them; radii and displacements in in / mm.
 
+#include <functional>
+
 #include "capacity/cone_side_inputs.h"
 #include "capacity/method_interface.h"
 
@@ -45,6 +47,14 @@ IcpClayFriction compute_icp_clay_friction(double undrained_strength_ksf_kpa,
 // depth) appended to `warnings` in the order the rule meets them: the plasticity index, the
 // distance above the tip, the remolded strength. Used by ICP/MTD, Fugro 2004 and UWA alike.
 UnitFrictionPair icp_clay_segment_friction(const MethodInputs& in, int i, MethodWarnings& warnings);
+
+// The side friction of a method that takes this clay rule (ICP/MTD, Fugro 2004, UWA): for every
+// segment its own sand rule, `sand_friction(i)`, or this clay rule for clay and silt, into
+// work.segment_friction and the same pairs into own.plug_segment_friction; returns the clay
+// rule's report lines.
+MethodWarnings side_friction_with_icp_clay(
+    const MethodInputs& in, SideFrictionWork& work, MethodResult& own,
+    const std::function<UnitFrictionPair(int i)>& sand_friction);
 
 // The pile as the sand rule sees it, once per pile.
 struct IcpSandPile {

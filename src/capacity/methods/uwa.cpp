@@ -110,21 +110,12 @@ MethodWarnings compute_uwa_side_friction(const MethodInputs& in, SideFrictionWor
   const UwaSandPile pile =
       uwa_sand_pile(in.pile.outside_diameter, end_bearing_inside_diameter(in.pile),
                     in.run.loading_type == loading::TENSION, in.units);
-  MethodWarnings warnings;
-  for (int i = 1; i <= column.segment_count; ++i) {
-    const UnitFrictionPair f =
-        cone_side_takes_sand_rule(column.seg_soil_type(i), in.units)
-            ? uwa_sand_friction(pile, cone_side_cone_resistance(in, i),
-                                column.seg_effective_stress.top(i),
-                                column.seg_effective_stress.bottom(i),
-                                cone_distance_above_tip(in, i), column.seg_friction_angle(i))
-            : icp_clay_segment_friction(in, i, warnings);
-    work.segment_friction.top(i) = f.top;
-    work.segment_friction.bottom(i) = f.bottom;
-    own.plug_segment_friction.top(i) = f.top;
-    own.plug_segment_friction.bottom(i) = f.bottom;
-  }
-  return warnings;
+  return side_friction_with_icp_clay(in, work, own, [&](int i) {
+    return uwa_sand_friction(pile, cone_side_cone_resistance(in, i),
+                             column.seg_effective_stress.top(i),
+                             column.seg_effective_stress.bottom(i), cone_distance_above_tip(in, i),
+                             column.seg_friction_angle(i));
+  });
 }
 
 void uwa_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,

@@ -260,6 +260,39 @@ TEST(IcpSideFriction, ReportLinesOfTheClayRuleInTheirOrder) {
   EXPECT_NEAR(s->results.of(method::ICP).method_unit_friction(5), 0.4656869, 1e-7);
 }
 
+TEST(IcpClay, FugroAndUwaTakeTheClayRuleUnchanged) {
+  // On the closed clay pipe, with silt in segment 2 and no plasticity index in segment 3, Fugro
+  // 2004 and UWA give the pairs and report lines of ICP/MTD: the ERROR line of segment 3, the h/R
+  // lines of segments 4 to 6, and 0.4656869 ksf at the bottom of segment 4 (worked above).
+  auto column = [] {
+    auto s = testing::cone_clay_pipe(false);
+    s->pile.closed_end = pile_end::CLOSED;
+    s->seg.seg_soil_type(2) = soil_type::SILT;
+    s->seg.seg_plasticity_index(3) = -1.0;
+    return s;
+  };
+  auto icp = column();
+  const MethodWarnings icp_lines = testing::compute_side(*icp, method::ICP);
+  EXPECT_EQ(icp_lines.size(), 4u);
+  for (int m : {method::FUGRO, method::UWA}) {
+    auto own = column();
+    const MethodWarnings own_lines = testing::compute_side(*own, m);
+    ASSERT_EQ(own_lines.size(), icp_lines.size()) << m;
+    for (std::size_t k = 0; k < icp_lines.size(); ++k) {
+      EXPECT_EQ(own_lines[k].kind, icp_lines[k].kind) << m << " " << k;
+      EXPECT_EQ(own_lines[k].depth, icp_lines[k].depth) << m << " " << k;
+    }
+    for (int i = 1; i <= 6; ++i) {
+      EXPECT_EQ(own->side.segment_friction.top(i), icp->side.segment_friction.top(i)) << m << i;
+      EXPECT_EQ(own->side.segment_friction.bottom(i), icp->side.segment_friction.bottom(i))
+          << m << i;
+      EXPECT_EQ(own->results.of(m).plug_segment_friction.bottom(i),
+                own->side.segment_friction.bottom(i));
+    }
+    EXPECT_NEAR(own->results.of(m).method_unit_friction(5), 0.4656869, 1e-7) << m;
+  }
+}
+
 TEST(IcpEndBearing, SandByDiameterAndEnd) {
   // q/qc: closed 1 - 0.5 log10(Dmm / 36), open 0.5 - 0.25 log10(Dmm / 36), floors above 900 mm.
   //   OD 36 in = 914.4 mm: log10(25.4) = 1.4048337; closed 0.2975831 -> floor 0.3;

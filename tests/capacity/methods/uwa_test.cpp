@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "capacity/capacity_steps.h"
+#include "capacity/cone_side_inputs.h"
 #include "capacity/methods/cone_test_columns.h"
-#include "capacity/methods/icp.h"
 #include "common/codes.h"
 #include "common/constants.h"
 #include "common/unit_factors.h"
@@ -132,31 +132,6 @@ TEST(UwaSideFriction, OpenPipeInSandEnglishAndSi) {
   auto si = testing::cone_sand_pipe(true);
   testing::compute_side(*si, method::UWA);
   testing::expect_si_rows_agree(*en, *si, method::UWA);
-}
-
-// Clay and silt take the ICP/MTD clay rule unchanged: the same pairs and report lines as ICP/MTD
-// on the clay pipe (cone_clay_pipe, closed: the h/R lines of segments 4 to 6), and a silt
-// segment takes it too.
-TEST(UwaSideFriction, ClayTakesTheIcpClayRule) {
-  auto icp = testing::cone_clay_pipe(false);
-  icp->pile.closed_end = pile_end::CLOSED;
-  icp->seg.seg_soil_type(2) = soil_type::SILT;
-  icp->seg.seg_plasticity_index(3) = -1.0;
-  auto own = std::make_unique<State>(*icp);
-  const MethodWarnings icp_lines = testing::compute_side(*icp, method::ICP);
-  const MethodWarnings own_lines = testing::compute_side(*own, method::UWA);
-  ASSERT_EQ(own_lines.size(), icp_lines.size());
-  EXPECT_EQ(own_lines.size(), 4u);  // ERROR at segment 3, h/R at 4 to 6
-  for (std::size_t k = 0; k < icp_lines.size(); ++k) {
-    EXPECT_EQ(own_lines[k].kind, icp_lines[k].kind) << k;
-    EXPECT_EQ(own_lines[k].depth, icp_lines[k].depth) << k;
-  }
-  for (int i = 1; i <= 6; ++i) {
-    EXPECT_EQ(own->side.segment_friction.top(i), icp->side.segment_friction.top(i)) << i;
-    EXPECT_EQ(own->side.segment_friction.bottom(i), icp->side.segment_friction.bottom(i)) << i;
-  }
-  // 0.4656869 ksf at the bottom of segment 4, as the ICP/MTD test works it.
-  EXPECT_NEAR(own->results.of(method::UWA).method_unit_friction(5), 0.4656869, 1e-7);
 }
 
 TEST(UwaEndBearing, EffectiveAreaRatio) {
