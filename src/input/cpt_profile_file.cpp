@@ -1,22 +1,11 @@
 #include "input/cpt_profile_file.h"
 
-#include <charconv>
 #include <string>
 
 #include "common/constants.h"
 #include "input/free_format_reader.h"
 
 namespace varno {
-
-namespace {
-
-std::string shortest_text(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-}  // namespace
 
 void read_cpt_profile_file(State& state, InputUnit& unit) {
   InputUnitCloser closer(unit);
@@ -33,6 +22,11 @@ void read_cpt_profile_file(State& state, InputUnit& unit) {
                           " exceeds the capacity of " + std::to_string(MAX_CPT_POINTS) +
                           " CPT points");
   }
+  // A negative count would read no point and then be taken for the size of the profile.
+  if (cpt.cpt_point_count < 0) {
+    unit.fail(record, "item 'cpt_point_count': " + std::to_string(cpt.cpt_point_count) +
+                          " is negative; a count of CPT points is 0 or more");
+  }
   for (int k = 1; k <= cpt.cpt_point_count; ++k) {
     const std::string point = "CPT point " + std::to_string(k);
     read_free_format(unit, point,
@@ -41,8 +35,8 @@ void read_cpt_profile_file(State& state, InputUnit& unit) {
     // The profile is looked up by depth from the top down; a depth above the one before it
     // would make that look-up pick the wrong pair of points.
     if (k > 1 && cpt.cpt_depth(k) < cpt.cpt_depth(k - 1)) {
-      unit.fail(point, "item 'cpt_depth': " + shortest_text(cpt.cpt_depth(k)) +
-                           " is above the depth " + shortest_text(cpt.cpt_depth(k - 1)) +
+      unit.fail(point, "item 'cpt_depth': " + number_text(cpt.cpt_depth(k)) +
+                           " is above the depth " + number_text(cpt.cpt_depth(k - 1)) +
                            " of point " + std::to_string(k - 1) + "; the depths must not decrease");
     }
   }

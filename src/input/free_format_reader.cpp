@@ -206,6 +206,12 @@ std::string quote_token(std::string_view token) {
   return out;
 }
 
+std::string number_text(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 std::string describe_number_problem(NumberStatus status, std::string_view token) {
   const std::string quoted = quote_token(token);
   switch (status) {
