@@ -90,7 +90,7 @@ void compute_api_side_friction(State& state) {
   const bool si = state.run.unit_system > unit_system::ENGLISH;
   PileSegments& seg = state.seg;
   SideFrictionWork& side = state.side;
-  PointPairs<MAX_SEGMENTS>& plug = side.plug_segment_friction(tip_method::API);
+  PointPairs<MAX_COLUMN_SEGMENTS>& plug = side.plug_segment_friction(tip_method::API);
 
   for (int i = 1; i <= seg.segment_count; ++i) {
     // English takes the sand rule for a type of 1 or less, SI within 1e-6 of it; silt takes the

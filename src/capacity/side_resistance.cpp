@@ -44,7 +44,7 @@ void set_row_max_unit_friction(State& state, int row_count, int method_column) {
   }
 }
 
-double unit_friction_at_depth(const PileSegments& seg, const PointPairs<MAX_SEGMENTS>& pairs,
+double unit_friction_at_depth(const PileSegments& seg, const PointPairs<MAX_COLUMN_SEGMENTS>& pairs,
                               double x, double zero_friction_length) {
   if (x - zero_friction_length <= -TOL_1E_6) return 0.0;
   const int n = seg.segment_count;
@@ -63,7 +63,7 @@ double unit_friction_at_depth(const PileSegments& seg, const PointPairs<MAX_SEGM
   return pairs.bottom(n);
 }
 
-void accumulate_side_resistance(State& state, const PointPairs<MAX_SEGMENTS>& segment_pairs,
+void accumulate_side_resistance(State& state, const PointPairs<MAX_COLUMN_SEGMENTS>& segment_pairs,
                                 const SideResistanceVariant& variant, int method_column) {
   const PileProperties& pile = state.pile;
   const RunOptions& run = state.run;

@@ -51,7 +51,7 @@ inline constexpr SideResistanceVariant CONE_SIDE_VARIANT{IncrementRule::NO_MAXIM
 // Accumulates the side resistance of one method from its segment pairs (unit friction at the
 // top and the bottom of each segment) into the rows of its variant and into column
 // `method_column` (ANALYSIS_METHOD) of method_cumulative_side; rewrites row_depth.
-void accumulate_side_resistance(State& state, const PointPairs<MAX_SEGMENTS>& segment_pairs,
+void accumulate_side_resistance(State& state, const PointPairs<MAX_COLUMN_SEGMENTS>& segment_pairs,
                                 const SideResistanceVariant& variant, int method_column);
 
 // The steps shared with the Revised Lambda method, which forms its cumulative side resistance
@@ -68,7 +68,7 @@ void set_row_max_unit_friction(State& state, int row_count, int method_column);
 // the zero-friction length, linear within the segment that holds x; a depth on a segment
 // boundary takes the bottom value of the segment above; a depth below the last segment holds
 // the last segment's bottom value.
-double unit_friction_at_depth(const PileSegments& seg, const PointPairs<MAX_SEGMENTS>& pairs,
+double unit_friction_at_depth(const PileSegments& seg, const PointPairs<MAX_COLUMN_SEGMENTS>& pairs,
                               double x, double zero_friction_length);
 
 }  // namespace varno

@@ -300,7 +300,7 @@ void compute_unit_end_bearing(State& state) {
   const Context ctx{state, si, si ? PA_SI_KPA : PA_ENGLISH_KSF,
                     state.pile.outside_diameter / (si ? MM_PER_METRE : INCHES_PER_FOOT)};
   const int code = state.analysis.tip_method_code;
-  PointPairs<MAX_SEGMENTS>& q = state.tip.point_unit_end_bearing;
+  PointPairs<MAX_COLUMN_SEGMENTS>& q = state.tip.point_unit_end_bearing;
 
   UsaceLimits usace;
   if (run.critical_depth_option > 0) {

@@ -109,30 +109,30 @@ struct AnalysisState {
 // also the top of "segment N + 1".
 struct PileSegments {
   int segment_count = 0;
-  Array1<double, MAX_SEGMENTS + 1> seg_top_depth{};
-  Array1<double, MAX_SEGMENTS> seg_bottom_depth{};
-  Array1<double, MAX_SEGMENTS> seg_soil_type{};
-  Array1<double, MAX_SEGMENTS> seg_earth_pressure_coefficient{};
-  Array1<double, MAX_SEGMENTS> seg_effective_unit_weight{};
-  Array1<double, MAX_SEGMENTS> seg_friction_angle{};
-  Array1<double, MAX_SEGMENTS> seg_bearing_capacity_factor{};
-  Array1<double, MAX_SEGMENTS> seg_max_unit_friction{};
-  Array1<double, MAX_SEGMENTS> seg_max_unit_bearing{};
-  Array1<double, MAX_SEGMENTS> seg_undrained_strength{};
-  Array1<double, MAX_SEGMENTS> seg_remolded_strength{};
-  Array1<double, MAX_SEGMENTS> seg_strength_ratio_or_blow_count{};
-  Array1<double, MAX_SEGMENTS> seg_plasticity_index{};
-  Array1<double, MAX_SEGMENTS> seg_cone_resistance{};
-  Array1<double, MAX_SEGMENTS> seg_user_unit_friction{};
-  Array1<double, MAX_SEGMENTS> seg_user_unit_bearing{};
-  Array1<double, MAX_SEGMENTS> seg_lrfd_friction_factor{};
-  Array1<double, MAX_SEGMENTS> seg_lrfd_bearing_factor{};
-  Array1<double, MAX_SEGMENTS> seg_reference_tip_movement{};
-  Array1<double, MAX_SEGMENTS> seg_adhesion_case{};
-  Array1<double, MAX_SEGMENTS> seg_peak_movement{};
-  PointPairs<MAX_SEGMENTS + 1> seg_effective_stress{};           // ksf / kPa
-  PointPairs<MAX_SEGMENTS + 1> seg_critical_effective_stress{};  // ksf / kPa
-  Array1<double, MAX_SEGMENTS> seg_height{};
+  Array1<double, MAX_COLUMN_SEGMENTS + 1> seg_top_depth{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_bottom_depth{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_soil_type{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_earth_pressure_coefficient{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_effective_unit_weight{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_friction_angle{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_bearing_capacity_factor{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_max_unit_friction{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_max_unit_bearing{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_undrained_strength{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_remolded_strength{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_strength_ratio_or_blow_count{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_plasticity_index{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_cone_resistance{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_user_unit_friction{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_user_unit_bearing{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_lrfd_friction_factor{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_lrfd_bearing_factor{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_reference_tip_movement{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_adhesion_case{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_peak_movement{};
+  PointPairs<MAX_COLUMN_SEGMENTS + 1> seg_effective_stress{};           // ksf / kPa
+  PointPairs<MAX_COLUMN_SEGMENTS + 1> seg_critical_effective_stress{};  // ksf / kPa
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_height{};
 };
 
 // Result rows, one per length increment along the pile from the ground surface.
@@ -146,8 +146,8 @@ struct PenetrationGrid {
 
 // Working rows of the side-friction method that runs.
 struct SideFrictionWork {
-  PointPairs<MAX_SEGMENTS> segment_friction{};
-  PointPairs<MAX_SEGMENTS> fhwa_segment_friction{};
+  PointPairs<MAX_COLUMN_SEGMENTS> segment_friction{};
+  PointPairs<MAX_COLUMN_SEGMENTS> fhwa_segment_friction{};
   Array1<double, MAX_ROWS> row_unit_friction{};
   Array1<double, MAX_ROWS> row_side_increment{};
   Array1<double, MAX_ROWS> row_cumulative_side{};
@@ -156,23 +156,23 @@ struct SideFrictionWork {
   Array2<double, MAX_ROWS, method::COUNT> row_max_unit_friction{};  // (row, method)
   Array2<double, MAX_ROWS, method::COUNT> row_max_increment{};      // (row, method)
   // Unit friction pairs inside the soil plug, per tip code 1..8 (index by tip code).
-  Array1<PointPairs<MAX_SEGMENTS>, tip_method::COUNT> plug_segment_friction{};
+  Array1<PointPairs<MAX_COLUMN_SEGMENTS>, tip_method::COUNT> plug_segment_friction{};
 };
 
 struct TipCapacityWork {
-  PointPairs<MAX_SEGMENTS> point_unit_end_bearing{};  // q(p)
-  PointPairs<MAX_SEGMENTS> point_annulus_tip{};       // A(p)
-  PointPairs<MAX_SEGMENTS> seg_plug_unit_friction{};
-  Array1<double, 2 * MAX_SEGMENTS + 1> point_plug_friction{};  // PF(p)
-  Array1<double, MAX_ROWS> row_end_section_plug_friction{};    // PE(j)
-  Array1<double, MAX_ROWS> row_end_section_plug_increment{};   // dPE(j)
-  Array1<double, MAX_ROWS> row_annulus_tip{};                  // Ag(j)
-  Array1<double, MAX_SEGMENTS> seg_annulus_integral{};
+  PointPairs<MAX_COLUMN_SEGMENTS> point_unit_end_bearing{};  // q(p)
+  PointPairs<MAX_COLUMN_SEGMENTS> point_annulus_tip{};       // A(p)
+  PointPairs<MAX_COLUMN_SEGMENTS> seg_plug_unit_friction{};
+  Array1<double, 2 * MAX_COLUMN_SEGMENTS + 1> point_plug_friction{};  // PF(p)
+  Array1<double, MAX_ROWS> row_end_section_plug_friction{};           // PE(j)
+  Array1<double, MAX_ROWS> row_end_section_plug_increment{};          // dPE(j)
+  Array1<double, MAX_ROWS> row_annulus_tip{};                         // Ag(j)
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_annulus_integral{};
   Array1<double, MAX_ROWS> row_accumulated_plug_friction{};  // X(j)
-  PointPairs<MAX_SEGMENTS> point_plugged_tip{};              // P(p)
-  Array1<double, MAX_SEGMENTS> seg_plugged_integral{};
-  Array1<double, MAX_SEGMENTS> seg_max_tip{};
-  Array1<double, MAX_SEGMENTS> seg_max_tip_integral{};
+  PointPairs<MAX_COLUMN_SEGMENTS> point_plugged_tip{};       // P(p)
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_plugged_integral{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_max_tip{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_max_tip_integral{};
   Array1<double, MAX_ROWS> row_plugged_tip{};  // Pc(j)
   Array1<double, MAX_ROWS> row_max_tip{};
   Array1<double, MAX_ROWS> row_unplugged_tip{};  // U(j)

@@ -21,6 +21,7 @@ using soil_detail::fixed_text;
 using soil_detail::input_file_text;
 using soil_detail::integer_text;
 using soil_detail::length_unit;
+using soil_detail::shows_asterisks;
 
 namespace {
 
@@ -149,6 +150,18 @@ void check_soil_extent(State& state, RunIo& io) {
   }
   if (required > soil.deepest_soil_depth) {
     write(io.report, kStop, {soil.deepest_soil_depth, label, required, label});
+    // A depth too large for its field prints as asterisks: then the depths follow in full.
+    if (shows_asterisks("(F7.2)", soil.deepest_soil_depth) ||
+        shows_asterisks("(F10.2)", required)) {
+      static const Layout kInFull("(10X,A)");
+      const std::string unit = length_unit(state);
+      const std::string text = "THE DEEPEST SOIL DEPTH IS " +
+                               fixed_text(soil.deepest_soil_depth, 2) + " " + unit +
+                               " AND THE REQUIRED DEPTH " + fixed_text(required, 2) + " " + unit +
+                               "; CHANGE THE SOIL DEPTH (INPUT RECORD 9) AND THE SOIL POINTS, OR "
+                               "THE PILE (INPUT RECORD 5).";
+      write(io.report, kInFull, {std::string_view(text)});
+    }
     throw RunStopped("the soil profile ends above the pile tip plus two diameters");
   }
 }
@@ -168,7 +181,7 @@ int count_increments(double depth, double increment) {
 
 int compute_segment_count(const State& state) {
   const int n = count_increments(state.soil.deepest_soil_depth, state.pile.vertical_increment);
-  return n < MAX_SEGMENTS ? n : MAX_SEGMENTS;
+  return n < MAX_COLUMN_SEGMENTS ? n : MAX_COLUMN_SEGMENTS;
 }
 
 void prepare_soil_column(State& state, RunIo& io) {
@@ -198,8 +211,21 @@ void prepare_soil_column(State& state, RunIo& io) {
   // The segment limit is judged on the soil depth in length increments.
   const int along = count_increments(soil.deepest_soil_depth, pile.length_increment);
   if (along > MAX_SEGMENTS) {
-    write(io.console, kSegmentLimit, {static_cast<std::int32_t>(along)});
-    write(io.report, kSegmentLimit, {static_cast<std::int32_t>(along)});
+    // A count too large for its field prints as asterisks: then it follows in full.
+    std::string in_full;
+    if (shows_asterisks("(I4)", along)) {
+      const std::string unit = length_unit(state);
+      in_full = "THE SOIL DEPTH OF " + fixed_text(soil.deepest_soil_depth, 2) + " " + unit +
+                " IN LENGTH INCREMENTS OF " + fixed_text(pile.length_increment, 3) + " " + unit +
+                " GIVES " + (along < kCountCeiling ? "" : "AT LEAST ") + integer_text(along) +
+                " SEGMENTS; CHANGE THE LENGTH INCREMENT (INPUT RECORD 7) OR THE SOIL DEPTH "
+                "(INPUT RECORD 9).";
+    }
+    static const Layout kInFull("(1X,A)");
+    for (OutputUnit* unit : {&io.console, &io.report}) {
+      write(*unit, kSegmentLimit, {static_cast<std::int32_t>(along)});
+      if (!in_full.empty()) write(*unit, kInFull, {std::string_view(in_full)});
+    }
     throw RunStopped("more than " + std::to_string(MAX_SEGMENTS) + " pile segments");
   }
   // The column itself is counted in vertical increments, so that under a battered pile it
@@ -222,6 +248,28 @@ void prepare_soil_column(State& state, RunIo& io) {
                      unit +
                      "\nTHE SOIL PROFILE MUST REACH THE PILE TIP."
                      " COMPUTATION DOES NOT PROCEED.");
+  }
+  // Below the deepest segment the tip computation holds the last segment's values, which is
+  // right only where the soil profile itself ends: a column cut short by the segment store
+  // must still reach the bottom of the tip averaging window.
+  const int needed = count_increments(soil.deepest_soil_depth, pile.vertical_increment);
+  if (needed > n) {
+    const double window = state.run.tip_averaging_option < 1
+                              ? 0.0
+                              : state.run.tip_averaging_diameters * diameter_in_length_units(state);
+    const double column_bottom = static_cast<double>(n) * pile.vertical_increment;
+    const double window_bottom = static_cast<double>(rows - 1) * pile.vertical_increment + window;
+    if (column_bottom < window_bottom) {
+      const std::string unit = length_unit(state);
+      stop_run(io, "THE SOIL COLUMN UNDER THE BATTERED PILE NEEDS " + integer_text(needed) +
+                       " SEGMENTS OF " + fixed_text(pile.vertical_increment, 4) + " " + unit +
+                       " TO REACH THE SOIL DEPTH;\nITS " + integer_text(n) +
+                       " SEGMENTS END AT A DEPTH OF " + fixed_text(column_bottom, 2) + " " + unit +
+                       ", ABOVE THE BOTTOM OF THE TIP WINDOW AT " + fixed_text(window_bottom, 2) +
+                       " " + unit +
+                       ".\nPLEASE INCREASE THE LENGTH INCREMENT (INPUT RECORD 7)."
+                       " COMPUTATION DOES NOT PROCEED.");
+    }
   }
 }
 
