@@ -242,6 +242,8 @@ struct FileNames {
   std::string path_name;         // 256
   std::string path_extension;    // 5
   std::string pile_record_line;  // 1000
+  // The input, output and plot file names were typed at the console (the fallback).
+  bool names_typed_at_console = false;
 };
 
 struct State {

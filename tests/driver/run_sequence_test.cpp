@@ -172,8 +172,9 @@ TEST(RunSequence, AMissingInputFileIsNamedAndNeverCreated) {
   EXPECT_FALSE(fs::exists(run.dir / "missing.dat"));
   EXPECT_NE(run.report().find("unit 7 (input data file 'missing.dat'): cannot be opened"),
             std::string::npos);
-  // The plot data file is opened only after the input data file.
-  EXPECT_FALSE(fs::exists(run.dir / "pile.plt"));
+  // The plot data file is emptied with the report, before the input is opened: a stopped run
+  // leaves no earlier run's plot data.
+  EXPECT_EQ(run.plot(), "");
 }
 
 TEST(RunSequence, AMissingControlFileEndsTheCallWithoutAReport) {
