@@ -219,41 +219,34 @@ void append_asterisks(std::string& out, int width) {
   out.append(static_cast<std::size_t>(width), '*');
 }
 
-// The field's text right-aligned in `width` columns, or asterisks when it does not fit.
-void append_right_aligned(std::string& out, std::string_view body, int width) {
+// The field's digits right-aligned in `width` columns, a minus sign before them for a negative
+// value, or asterisks when they do not fit.
+void append_right_aligned(std::string& out, std::string_view digits, int width,
+                          bool negative = false) {
+  const std::size_t size = digits.size() + (negative ? 1 : 0);
   const auto w = static_cast<std::size_t>(width);
-  if (body.size() > w) {
+  if (size > w) {
     append_asterisks(out, width);
     return;
   }
-  out.append(w - body.size(), ' ');
-  out.append(body);
+  out.append(w - size, ' ');
+  if (negative) out.push_back('-');
+  out.append(digits);
 }
 
 void append_integer(std::string& out, std::int64_t value, int width, int min_digits) {
   char buffer[32];
-  char* const digits = buffer + 1;  // room for the sign in front
   const std::uint64_t magnitude =
       value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1u : static_cast<std::uint64_t>(value);
-  char* end = std::to_chars(digits, buffer + sizeof buffer, magnitude).ptr;
-  std::string_view text(digits, static_cast<std::size_t>(end - digits));
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
+  std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   std::string padded;
   if (min_digits > 0 && static_cast<int>(text.size()) < min_digits) {
     padded.assign(static_cast<std::size_t>(min_digits) - text.size(), '0');
     padded.append(text);
     text = padded;
   }
-  if (value < 0) {
-    if (static_cast<int>(text.size()) + 1 > width) {
-      append_asterisks(out, width);
-      return;
-    }
-    out.append(static_cast<std::size_t>(width) - text.size() - 1, ' ');
-    out.push_back('-');
-    out.append(text);
-    return;
-  }
-  append_right_aligned(out, text, width);
+  append_right_aligned(out, text, width, value < 0);
 }
 
 bool has_nonzero_digit(std::string_view s) {
@@ -271,8 +264,7 @@ void append_fixed(std::string& out, double value, int width, int decimals) {
     return;
   }
   char buffer[kNumberBuffer];
-  char* const first = buffer + 1;  // buffer[0] takes the minus sign
-  const auto [end, ec] = std::to_chars(first, buffer + sizeof buffer - 1, std::fabs(value),
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
                                        std::chars_format::fixed, decimals);
   if (ec != std::errc()) {
     append_asterisks(out, width);
@@ -280,16 +272,14 @@ void append_fixed(std::string& out, double value, int width, int decimals) {
   }
   char* last = end;
   if (decimals == 0) *last++ = '.';  // the point is written even without decimals
-  char* start = first;
-  const std::string_view digits(first, static_cast<std::size_t>(last - first));
+  std::string_view digits(buffer, static_cast<std::size_t>(last - buffer));
   const bool negative = std::signbit(value) && has_nonzero_digit(digits);
   const int sign = negative ? 1 : 0;
   if (static_cast<int>(digits.size()) + sign > width && digits.size() > 1 && digits[0] == '0' &&
       digits[1] == '.') {
-    ++start;
+    digits.remove_prefix(1);
   }
-  if (negative) *--start = '-';
-  append_right_aligned(out, std::string_view(start, static_cast<std::size_t>(last - start)), width);
+  append_right_aligned(out, digits, width, negative);
 }
 
 // Ew.d: 0.<d digits>E+xx, with a three-digit exponent written as its sign and three digits
@@ -348,17 +338,7 @@ void append_exponent(std::string& out, double value, int width, int digits) {
   std::string_view text(body, size);
   const int sign = negative ? 1 : 0;
   if (static_cast<int>(text.size()) + sign > width) text.remove_prefix(1);
-  if (negative) {
-    if (static_cast<int>(text.size()) + 1 > width) {
-      append_asterisks(out, width);
-      return;
-    }
-    out.append(static_cast<std::size_t>(width) - text.size() - 1, ' ');
-    out.push_back('-');
-    out.append(text);
-    return;
-  }
-  append_right_aligned(out, text, width);
+  append_right_aligned(out, text, width, negative);
 }
 
 void append_text(std::string& out, std::string_view text, int width) {

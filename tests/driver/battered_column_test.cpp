@@ -35,14 +35,9 @@ std::unique_ptr<State> run_battered_pile(const std::string& below_top,
   testing::write_file(dir / "pile.cpt", "0 0\r\n");
   testing::write_file(dir / "names.dat",
                       "1.0\r\nh\r\nh\r\nh\r\npile.dat\r\npile.out\r\npile.plt\r\npile.cpt\r\n");
-  testing::ScopedWorkingDirectory cwd(dir.path());
-  std::ostringstream console;
-  std::ostringstream errors;
-  RunIo io;
-  io.console.attach(console, "console");
-  io.error_output = &errors;
+  testing::EngineCall call;
   auto state = std::make_unique<State>();
-  EXPECT_EQ(analyse_one_pile(*state, io), 0) << errors.str();
+  EXPECT_EQ(call.run(dir.path(), *state), 0) << call.errors.str();
   return state;
 }
 

@@ -247,21 +247,10 @@ TEST(HostileInputs, EachIsRefusedAndNoInputFileChanges) {
       make(dir.path(), name, contents);
       given.insert(name);
     }
-    std::ostringstream console;
-    std::ostringstream errors;
-    std::istringstream typed(c.typed);
-    int result = -1;
-    {
-      testing::ScopedWorkingDirectory cwd(dir.path());
-      RunIo io;
-      io.console.attach(console, "console");
-      io.error_output = &errors;
-      io.console_input = &typed;
-      io.clock = [] { return LocalTime{2024, 3, 5, 9, 7, 3}; };
-      result = analyse_one_pile(io);
-    }
-    EXPECT_EQ(result, 1) << c.what;
-    std::string said = errors.str();
+    testing::EngineCall call(c.typed);
+    auto state = std::make_unique<State>();
+    EXPECT_EQ(call.run(dir.path(), *state), 1) << c.what;
+    std::string said = call.errors.str();
     if (fs::is_regular_file(dir / "pile.out")) said += testing::read_file(dir / "pile.out");
     EXPECT_NE(said.find(c.message), std::string::npos) << c.what << "\n" << said;
     EXPECT_EQ(said.find("internal error"), std::string::npos) << c.what << "\n" << said;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <locale>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -23,8 +24,8 @@ namespace fs = std::filesystem;
 
 struct PileRun {
   testing::TempDir dir;
-  std::ostringstream console;
-  std::ostringstream errors;
+  testing::EngineCall call;
+  const std::ostringstream& errors = call.errors;
 
   explicit PileRun(const std::string& report = "pile.out", const std::string& plot = "pile.plt") {
     testing::write_file(dir / "names.dat", "1.0\r\nh\r\nh\r\nh\r\npile.dat\r\n" + report + "\r\n" +
@@ -33,12 +34,8 @@ struct PileRun {
     testing::write_file(dir / "pile.cpt", "0 0\r\n");
   }
   int run() {
-    testing::ScopedWorkingDirectory cwd(dir.path());
-    RunIo io;
-    io.console.attach(console, "console");
-    io.error_output = &errors;
-    io.clock = [] { return LocalTime{2024, 3, 5, 9, 7, 3}; };
-    return analyse_one_pile(io);
+    auto state = std::make_unique<State>();
+    return call.run(dir.path(), *state);
   }
   std::string file(const std::string& name) const { return testing::read_file(dir / name); }
 };

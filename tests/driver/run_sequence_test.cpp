@@ -20,9 +20,9 @@ std::vector<std::string> records(const std::string& text) { return testing::spli
 // One call of the engine in a directory of its own, with a fixed clock and captured console.
 struct EngineRun {
   testing::TempDir dir;
-  std::ostringstream console;
-  std::ostringstream errors;
-  std::istringstream typed;
+  testing::EngineCall call;
+  const std::ostringstream& console = call.console;
+  const std::ostringstream& errors = call.errors;
   std::unique_ptr<State> state = std::make_unique<State>();
   int result = -1;
 
@@ -36,14 +36,8 @@ struct EngineRun {
     write_names();
   }
   int run() {
-    testing::ScopedWorkingDirectory cwd(dir.path());
-    RunIo io;
-    io.console.attach(console, "console");
-    io.console_input = &typed;
-    io.error_output = &errors;
-    io.clock = [] { return LocalTime{2024, 3, 5, 9, 7, 3}; };
     state = std::make_unique<State>();
-    result = analyse_one_pile(*state, io);
+    result = call.run(dir.path(), *state);
     return result;
   }
   std::string report() const { return testing::read_file(dir / "pile.out"); }

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "driver/engine_call.h"
+
 namespace varno::testing {
 
 TempDir::TempDir() {
@@ -62,6 +64,16 @@ void stack_segments(PileSegments& seg, int n, double h) {
     seg.seg_top_depth(i + 1) = seg.seg_bottom_depth(i);
     seg.seg_height(i) = h;
   }
+}
+
+int EngineCall::run(const std::filesystem::path& dir, State& state) {
+  ScopedWorkingDirectory cwd(dir);
+  RunIo io;
+  io.console.attach(console, "console");
+  io.console_input = &typed;
+  io.error_output = &errors;
+  io.clock = [] { return LocalTime{2024, 3, 5, 9, 7, 3}; };
+  return analyse_one_pile(state, io);
 }
 
 ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& dir)
