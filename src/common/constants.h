@@ -48,6 +48,10 @@ inline constexpr double NO_USER_LIMIT = 9999999.0;  // maximum unit friction or 
 inline constexpr double API_DEFAULT_MAX_FRICTION_MARKER = 9999.0;
 inline constexpr double WATER_TABLE_NONE = 99999.0;
 inline constexpr double DEFAULT_EARTH_PRESSURE_COEFFICIENT = 0.800000011920929;  // 0.8
+// Movement at peak side load transfer when none is given: 0.01 times the outside diameter.
+inline constexpr double DEFAULT_PEAK_MOVEMENT_PER_DIAMETER = 0.009999999776482582;  // 0.01
+// Ratio of residual to peak side load transfer of clay when none is given.
+inline constexpr double DEFAULT_RESIDUAL_RATIO = 0.8999999761581421;  // 0.9
 inline constexpr double WATER_TABLE_UNIT_WEIGHT_ENGLISH =
     75.0;                                                   // pcf: below it the soil is submerged
 inline constexpr double WATER_TABLE_UNIT_WEIGHT_SI = 12.0;  // kN/m3

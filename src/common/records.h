@@ -37,25 +37,32 @@ struct RunOptions {
 
 struct PileProperties {
   int closed_end = 0;
-  double pile_perimeter = 0.0;               // in / mm, 0 for a circular section
-  double input_tip_area = 0.0;               // in2 / m2 as read
-  double tip_area = 0.0;                     // ft2 / m2
-  double input_outside_diameter = 0.0;       // in / mm as read
-  double outside_diameter = 0.0;             // in / mm
-  double inside_diameter = 0.0;              // in / mm
-  double elastic_modulus = 0.0;              // psi / kPa
-  double pile_length = 0.0;                  // ft / m: total as read, embedded after the echo
+  double pile_perimeter = 0.0;          // in / mm, 0 for a circular section
+  double input_tip_area = 0.0;          // in2 / m2 as read
+  double tip_area = 0.0;                // ft2 / m2
+  double input_outside_diameter = 0.0;  // in / mm as read
+  double outside_diameter = 0.0;        // in / mm
+  double inside_diameter = 0.0;         // in / mm
+  double elastic_modulus = 0.0;         // psi / kPa
+  // The total length, the batter and the section area are each held twice: as read, and as
+  // completed for the analysis (complete_pile_properties, input/completion.h). The input checks
+  // and the input echo read the values as read; every step after them the completed ones.
+  double input_pile_length = 0.0;            // ft / m, total length as read
+  double pile_length = 0.0;                  // ft / m, embedded: total - stick-up (completed)
   double stickup_length = 0.0;               // ft / m
   double end_section_length = 0.0;           // ft / m
   double end_section_inside_diameter = 0.0;  // in / mm
   int end_section_given = 0;                 // 1 when the input gave an enhanced end section
-  double batter_angle = 0.0;                 // degrees as read, radians after the echo
+  double input_batter_angle = 0.0;           // degrees as read
+  double batter_angle = 0.0;                 // radians (completed)
   double zero_friction_length = 0.0;         // ft / m
   double length_increment = 0.0;             // ft / m, along the pile
   double vertical_increment = 0.0;           // ft / m, length_increment * cos(batter)
   int pile_type = 0;
-  double taper_angle = 0.0;         // degrees
-  double cross_section_area = 0.0;  // in2 / m2
+  double taper_angle = 0.0;               // degrees
+  double input_cross_section_area = 0.0;  // in2 / m2, the constant area as read
+  double cross_section_area =
+      0.0;  // in2 / m2: computed with area option 0, else as read (completed)
   int section_count = 0;
   int area_option = 0;
   Array1<double, MAX_AREA_ROWS> section_distance{};

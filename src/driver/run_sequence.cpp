@@ -9,6 +9,7 @@
 #include "driver/control_file.h"
 #include "driver/run_files.h"
 #include "driver/run_stop.h"
+#include "input/completion.h"
 #include "input/cpt_profile_file.h"
 #include "input/input_data_file.h"
 #include "input/input_unit.h"
@@ -149,6 +150,9 @@ void run_axial_pile_analysis(State& s, RunIo& io) {
 
   check_pile_geometry(s, io);
   check_soil_extent(s, io);
+  // The input checks read the values as read; from here on every step reads the completed
+  // embedded length, batter in radians and section area. The echo prints both.
+  complete_pile_properties(s);
   write_input_information(s, io);
   prepare_soil_column(s, io);
 

@@ -145,7 +145,7 @@ void read_pile_record_line(State& state, InputUnit& unit) {
   pile.outside_diameter = list[2];
   pile.inside_diameter = list[3];
   pile.elastic_modulus = list[4];
-  pile.pile_length = list[5];
+  pile.input_pile_length = list[5];
   pile.stickup_length = list[6];
   // The axial stiffness of the pile divides by its modulus.
   if (!(pile.elastic_modulus > 0.0)) {
@@ -154,7 +154,7 @@ void read_pile_record_line(State& state, InputUnit& unit) {
                   " is not positive; the pile's modulus of elasticity must be greater "
                   "than 0");
   }
-  check_line_item_not_negative(unit, record, 6, "pile_length", pile.pile_length,
+  check_line_item_not_negative(unit, record, 6, "pile_length", pile.input_pile_length,
                                "the total length of the pile is 0 or more");
   check_line_item_not_negative(unit, record, 7, "stickup_length", pile.stickup_length,
                                "the length above the ground surface is 0 or more (a pile head "
@@ -186,13 +186,13 @@ void read_end_section(State& state, InputUnit& unit) {
       unit, "record 6 (enhanced end section and batter)",
       {FreeFormatItem::real("end_section_length", pile.end_section_length),
        FreeFormatItem::real("end_section_inside_diameter", pile.end_section_inside_diameter),
-       FreeFormatItem::real("batter_angle", pile.batter_angle)});
+       FreeFormatItem::real("batter_angle", pile.input_batter_angle)});
   if (pile.end_section_length < TOL_1E_5) {
     // No end section: the tip carries the pile's own inside diameter, and the end-section
     // length reaches just short of the total length so that the plug is counted from the top.
     pile.end_section_given = 0;
     pile.end_section_inside_diameter = pile.inside_diameter;
-    pile.end_section_length = pile.pile_length - TOL_1E_7;
+    pile.end_section_length = pile.input_pile_length - TOL_1E_7;
   } else {
     pile.end_section_given = 1;
   }
@@ -445,9 +445,10 @@ void read_input_data_file(State& state, InputUnit& unit) {
   read_method_selection(state, unit);
 
   const std::string_view depth_record = "record 9 (soil depth and section area)";
-  read_free_format(unit, depth_record,
-                   {FreeFormatItem::real("deepest_soil_depth", state.soil.deepest_soil_depth),
-                    FreeFormatItem::real("cross_section_area", state.pile.cross_section_area)});
+  read_free_format(
+      unit, depth_record,
+      {FreeFormatItem::real("deepest_soil_depth", state.soil.deepest_soil_depth),
+       FreeFormatItem::real("cross_section_area", state.pile.input_cross_section_area)});
   // The soil column is the soil depth in length increments; without one whole increment it
   // holds no segment.
   if (!(state.soil.deepest_soil_depth >= state.pile.length_increment)) {

@@ -69,16 +69,16 @@ void check_pile_geometry(State& state, RunIo& io) {
                  "THE SOIL PROFILE HAS " + integer_text(soil.point_count) +
                      " POINTS; AT LEAST ONE LAYER (A TOP AND A BOTTOM POINT) IS NEEDED.");
   }
-  if (!(pile.stickup_length < pile.pile_length)) {
+  if (!(pile.stickup_length < pile.input_pile_length)) {
     refuse_input(state, io, "PILE RECORD LINE (INPUT RECORD 5)",
                  "THE STICK-UP LENGTH " + fixed_text(pile.stickup_length, 2) + " " + unit +
                      " (ITEM 7) IS NOT SHORTER THAN THE TOTAL PILE LENGTH " +
-                     fixed_text(pile.pile_length, 2) + " " + unit +
+                     fixed_text(pile.input_pile_length, 2) + " " + unit +
                      " (ITEM 6):\nTHE PILE HAS NO EMBEDDED LENGTH.");
   }
-  if (!(std::abs(pile.batter_angle) < kRightAngleDegrees)) {
+  if (!(std::abs(pile.input_batter_angle) < kRightAngleDegrees)) {
     refuse_input(state, io, "INPUT RECORD 6",
-                 "THE BATTER ANGLE " + fixed_text(pile.batter_angle, 2) +
+                 "THE BATTER ANGLE " + fixed_text(pile.input_batter_angle, 2) +
                      " DEGREES IS NOT LESS THAN 90 DEGREES; THE PILE WOULD NOT GO DOWN INTO "
                      "THE SOIL.");
   }
@@ -108,7 +108,7 @@ void check_pile_geometry(State& state, RunIo& io) {
   }
   if (pile.taper_angle > 0.0) {
     // The diameter narrows by 2 tan(taper) per unit length from the pile head to the tip.
-    const double total = pile.stickup_length + (pile.pile_length - pile.stickup_length);
+    const double total = pile.stickup_length + (pile.input_pile_length - pile.stickup_length);
     const double tip_diameter =
         diameter - total * 2.0 * std::tan(pile.taper_angle * TAPER_RADIANS_PER_DEGREE);
     if (!(tip_diameter > 0.0)) {
@@ -138,10 +138,11 @@ void check_soil_extent(State& state, RunIo& io) {
 
   const PileProperties& pile = state.pile;
   const SoilProfile& soil = state.soil;
-  // Still the total length as read and the batter in degrees: the vertical embedded length
-  // plus two diameters must lie within the soil profile.
+  // On the total length as read and the batter in degrees: the vertical embedded length plus
+  // two diameters must lie within the soil profile.
   const double required =
-      (pile.pile_length - pile.stickup_length) * std::cos(pile.batter_angle * PI_SINGLE / 180.0) +
+      (pile.input_pile_length - pile.stickup_length) *
+          std::cos(pile.input_batter_angle * PI_SINGLE / 180.0) +
       2.0 * pile.outside_diameter / (is_english(state) ? INCHES_PER_FOOT : MM_PER_METRE);
   const std::string_view label = state.texts.length_label;
 

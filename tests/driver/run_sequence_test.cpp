@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -59,15 +61,22 @@ TEST(RunSequence, ACompleteRunWritesTheHeadTheApiTableAndThePlotBlock) {
   EXPECT_EQ(report[2], std::string(20, ' ') + "  VARNO for Windows, Version 1.0         ");
   // Banner 11 records, file locations 5, date block 5.
   EXPECT_EQ(report[20], std::string(15, ' ') + "Date:  March 05, 2024     Time:  09:07:03");
-  // The computation-result heading: a page eject (three empty records and the digit 1),
-  // then the box.
+  // The input information section follows the date block: a page eject (three empty
+  // records and the digit 1), then its box.
   EXPECT_EQ(report[21], "");
   EXPECT_EQ(report[24], "1");
-  EXPECT_EQ(report[26], "          * COMPUTATION RESULT *");
+  EXPECT_EQ(report[26], "          * INPUT INFORMATION *");
+  // It ends with the computation-result heading, again after a page eject.
+  const auto heading =
+      std::find(report.begin(), report.end(), "          * COMPUTATION RESULT *") - report.begin();
+  ASSERT_LT(heading, static_cast<std::ptrdiff_t>(report.size()));
+  const auto h = static_cast<std::size_t>(heading);
+  EXPECT_EQ(report[h - 5], "");
+  EXPECT_EQ(report[h - 2], "1");
   // The API table's page head: four empty records, then the boxed title.
-  EXPECT_EQ(report[33], "                            *  API RP-2A (2010)  *");
+  EXPECT_EQ(report[h + 7], "                            *  API RP-2A (2010)  *");
   // 65 ft embedded at 1 ft: M = 66 rows, printed 1, 6, ..., 66: 14 rows.
-  EXPECT_EQ(report.size(), 40u + 14u);
+  EXPECT_EQ(report.size(), h + 14u + 14u);
   EXPECT_EQ(report.back().substr(0, 22), "             65.00    ");
 
   const auto plot = records(run.plot());

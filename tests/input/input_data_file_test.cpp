@@ -22,7 +22,7 @@ TEST(InputDataFile, ReadsEveryRecordOfASmallFile) {
   EXPECT_EQ(s->pile.outside_diameter, 24.0);
   EXPECT_EQ(s->pile.inside_diameter, 23.0);
   EXPECT_EQ(s->pile.elastic_modulus, 29000.0);
-  EXPECT_EQ(s->pile.pile_length, 70.0);
+  EXPECT_EQ(s->pile.input_pile_length, 70.0);
   EXPECT_EQ(s->pile.stickup_length, 5.0);
   EXPECT_EQ(s->pile.length_increment, 1.0);
   EXPECT_EQ(s->pile.pile_type, 1);
@@ -352,7 +352,7 @@ TEST(InputDataFile, RecordSplitAcrossLinesWithTrailingComment) {
   EXPECT_EQ(s->run.load_transfer_method, 4);
   EXPECT_EQ(s->run.cpt_flag, 1);
   EXPECT_EQ(s->run.lrfd_option, 1);
-  EXPECT_EQ(s->pile.batter_angle, 2.5);
+  EXPECT_EQ(s->pile.input_batter_angle, 2.5);
   EXPECT_EQ(s->run.method_selected(4), 1);  // record 8 follows unshifted
 }
 

@@ -79,10 +79,10 @@ TEST(FileLocationLines, RelativeNamesResolveAgainstTheWorkingDirectory) {
   write_file_location_lines(unit, state->files);
   const std::string directory = std::filesystem::canonical(dir.path()).generic_string() + "/";
   const std::string expected = "     Path to file locations      : " + directory + "\r\n" +
-                               "     Name of input data file     : pile1.datd\r\n" +
-                               "     Name of output file         : pile1.outo\r\n" +
-                               // A name without an extension gets the letter appended directly.
-                               "     Name of plot output file    : pile1p\r\n" + "\r\n";
+                               // Each file by its own name and extension, as it is on disk.
+                               "     Name of input data file     : pile1.dat\r\n" +
+                               "     Name of output file         : pile1.out\r\n" +
+                               "     Name of plot output file    : pile1\r\n" + "\r\n";
   EXPECT_EQ(out.str(), expected);
   // The path parts hold the split of the plot data file name afterwards.
   EXPECT_EQ(trim_trailing_blanks(state->files.path_name), "pile1");

@@ -20,9 +20,9 @@ std::unique_ptr<State> pile_as_read(double last_point, double deepest, double ba
   auto s = std::make_unique<State>();
   s->run.unit_system = 1;
   s->run.printing_increment = 1;
-  s->pile.pile_length = 60.0;
+  s->pile.input_pile_length = 60.0;
   s->pile.stickup_length = 5.0;
-  s->pile.batter_angle = batter;
+  s->pile.input_batter_angle = batter;
   s->pile.outside_diameter = 24.0;
   s->pile.length_increment = 1.0;
   s->texts.length_label = "FT.";
@@ -93,7 +93,7 @@ TEST(SoilExtent, SiDiametersInMillimetres) {
   // 20 m total, 1 m stick-up, 500 mm: R = 19 + 2 * 500 / 1000 = 20 m.
   auto s = pile_as_read(20.0, 20.0);
   s->run.unit_system = 2;
-  s->pile.pile_length = 20.0;
+  s->pile.input_pile_length = 20.0;
   s->pile.stickup_length = 1.0;
   s->pile.outside_diameter = 500.0;
   CapturedIo out;
@@ -134,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "LENGTH 60.00 FT."},
         GeometryCase{"stick-up longer than the pile",
                      [](State& s) { s.pile.stickup_length = 61.0; }, "NO EMBEDDED LENGTH"},
-        GeometryCase{"batter of 90 degrees", [](State& s) { s.pile.batter_angle = 90.0; },
+        GeometryCase{"batter of 90 degrees", [](State& s) { s.pile.input_batter_angle = 90.0; },
                      "THE BATTER ANGLE 90.00 DEGREES IS NOT LESS THAN 90 DEGREES"},
-        GeometryCase{"batter beyond 90 degrees", [](State& s) { s.pile.batter_angle = -120.0; },
-                     "BATTER ANGLE -120.00"},
+        GeometryCase{"batter beyond 90 degrees",
+                     [](State& s) { s.pile.input_batter_angle = -120.0; }, "BATTER ANGLE -120.00"},
         GeometryCase{"first layer of zero thickness", [](State& s) { s.soil.point_depth(2) = 0.0; },
                      "THE FIRST SOIL LAYER FROM 0.00 TO 0.00 FT. HAS NO THICKNESS"},
         GeometryCase{"a single profile point", [](State& s) { s.soil.point_count = 1; },
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"SI taper closing the pile",
                      [](State& s) {
                        s.run.unit_system = 2;
-                       s.pile.pile_length = 18.0;
+                       s.pile.input_pile_length = 18.0;
                        s.pile.stickup_length = 0.0;
                        s.pile.outside_diameter = 356.0;
                        s.pile.taper_angle = 0.6;
