@@ -10,6 +10,7 @@
 #include "common/codes.h"
 #include "common/constants.h"
 #include "common/indexed_array.h"
+#include "common/load_transfer_records.h"
 
 namespace varno {
 
@@ -210,10 +211,6 @@ struct MethodResults {
   Array2<double, MAX_ROWS, method::COUNT> unfactored_tip_capacity{};  // (row, method)
   Array1<int, method::COUNT> method_computed{};
 };
-
-// Filled by the load-transfer stage.
-struct TzCurveStore {};
-struct LoadSettlementResults {};
 
 struct ReportTexts {
   std::string length_label;         // 3

@@ -7,6 +7,7 @@
 #include "capacity/tip_capacity.h"
 #include "common/errors.h"
 #include "driver/control_file.h"
+#include "driver/load_transfer_stage.h"
 #include "driver/run_files.h"
 #include "driver/run_stop.h"
 #include "input/completion.h"
@@ -110,6 +111,7 @@ void run_pass(State& s, RunIo& io) {
   factor_first_three_tips(s);
   run_pass_two_method(s, io, method::API, tip_method::API, compute_api_side_friction);
   hand_over_to_load_transfer(s, io);
+  run_load_transfer_stage(s, io);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void check_line_item_not_negative(InputUnit& unit, std::string_view record, int 
                                   std::string_view name, double value, std::string_view why) {
   if (value < 0.0) {
     unit.fail(record, "number " + std::to_string(position) + " of the line (" + std::string(name) +
-                          "): " + number_text(value) + " is negative; " + std::string(why));
+                          "): " + shortest_text(value) + " is negative; " + std::string(why));
   }
 }
 
@@ -147,12 +147,10 @@ void read_pile_record_line(State& state, InputUnit& unit) {
   pile.elastic_modulus = list[4];
   pile.input_pile_length = list[5];
   pile.stickup_length = list[6];
-  // The axial stiffness of the pile divides by its modulus.
+  // The axial stiffness of the load-settlement analysis divides by the modulus.
   if (!(pile.elastic_modulus > 0.0)) {
-    unit.fail(record,
-              "number 5 of the line (elastic_modulus): " + number_text(pile.elastic_modulus) +
-                  " is not positive; the pile's modulus of elasticity must be greater "
-                  "than 0");
+    unit.fail(record, "number 5 of the line (elastic_modulus): " +
+                          shortest_text(pile.elastic_modulus) + " is not positive");
   }
   check_line_item_not_negative(unit, record, 6, "pile_length", pile.input_pile_length,
                                "the total length of the pile is 0 or more");
@@ -250,24 +248,25 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
   // the points to the increment take the points in this order.
   const double depth = soil.point_depth(p);
   if (p == 1 && depth < 0.0) {
-    unit.fail(first_record, item_text("point_depth") + number_text(depth) +
+    unit.fail(first_record, item_text("point_depth") + shortest_text(depth) +
                                 " is above the ground surface; depths are measured down from it");
   }
   if (p > 1 && depth < soil.point_depth(p - 1)) {
-    unit.fail(first_record, item_text("point_depth") + number_text(depth) + " is above the depth " +
-                                number_text(soil.point_depth(p - 1)) + " of point " +
-                                std::to_string(p - 1) + "; the depths must not decrease");
+    unit.fail(first_record, item_text("point_depth") + shortest_text(depth) +
+                                " is above the depth " + shortest_text(soil.point_depth(p - 1)) +
+                                " of point " + std::to_string(p - 1) +
+                                "; the depths must not decrease");
   }
   const double unit_weight = soil.soil(p, soil_col::EFFECTIVE_UNIT_WEIGHT);
   if (unit_weight < 0.0) {
     unit.fail(first_record, item_text(kSoilColumnNames[soil_col::EFFECTIVE_UNIT_WEIGHT - 1]) +
-                                number_text(unit_weight) +
+                                shortest_text(unit_weight) +
                                 " is negative; the effective stress would fall with depth");
   }
   const double phi = soil.soil(p, soil_col::FRICTION_ANGLE);
   if (phi < 0.0 || phi >= kRightAngleDegrees) {
     unit.fail(first_record, item_text(kSoilColumnNames[soil_col::FRICTION_ANGLE - 1]) +
-                                number_text(phi) +
+                                shortest_text(phi) +
                                 " degrees is outside 0 (not given) to below 90 degrees");
   }
   std::vector<FreeFormatItem> second;
@@ -278,7 +277,7 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
   const double strength = soil.soil(p, soil_col::UNDRAINED_STRENGTH);
   if (strength < 0.0) {
     unit.fail(second_record, item_text(kSoilColumnNames[soil_col::UNDRAINED_STRENGTH - 1]) +
-                                 number_text(strength) +
+                                 shortest_text(strength) +
                                  " is negative; a shear strength is 0 (not given) or more");
   }
 
@@ -343,10 +342,32 @@ void read_area_table(State& state, InputUnit& unit) {
                    {FreeFormatItem::integer("section_count", pile.section_count),
                     FreeFormatItem::integer("area_option", pile.area_option)});
   check_count(unit, record, "section_count", pile.section_count, MAX_AREA_ROWS, "area table rows");
+  // The table is the axial stiffness of the load-settlement analysis when the option asks for
+  // it: it needs a row, areas that carry load and distances that increase down the pile (the
+  // stiffness between two rows is interpolated by distance).
+  const bool table_used = pile.area_option >= area_option::TABLE;
+  if (table_used && pile.section_count < 1) {
+    unit.fail(record, item_text("section_count") + std::to_string(pile.section_count) +
+                          ": area option " + std::to_string(pile.area_option) +
+                          " takes the axial stiffness from the table of cross-section areas, "
+                          "which needs at least one row");
+  }
   for (int k = 1; k <= pile.section_count; ++k) {
-    read_free_format(unit, "area table row " + std::to_string(k),
+    const std::string row = "area table row " + std::to_string(k);
+    read_free_format(unit, row,
                      {FreeFormatItem::real("section_distance", pile.section_distance(k)),
                       FreeFormatItem::real("section_area", pile.section_area(k))});
+    if (!table_used) continue;
+    if (!(pile.section_area(k) > 0.0)) {
+      unit.fail(row, item_text("section_area") + shortest_text(pile.section_area(k)) +
+                         " is not positive; a section must have an area to carry load");
+    }
+    if (k > 1 && !(pile.section_distance(k) > pile.section_distance(k - 1))) {
+      unit.fail(row, item_text("section_distance") + shortest_text(pile.section_distance(k)) +
+                         " is not below the distance " +
+                         shortest_text(pile.section_distance(k - 1)) + " of row " +
+                         std::to_string(k - 1) + "; the distances must increase down the pile");
+    }
   }
 }
 
@@ -452,10 +473,11 @@ void read_input_data_file(State& state, InputUnit& unit) {
   // The soil column is the soil depth in length increments; without one whole increment it
   // holds no segment.
   if (!(state.soil.deepest_soil_depth >= state.pile.length_increment)) {
-    unit.fail(depth_record,
-              item_text("deepest_soil_depth") + number_text(state.soil.deepest_soil_depth) +
-                  " is less than the length increment " + number_text(state.pile.length_increment) +
-                  " of record 7; the soil column would hold no segment");
+    unit.fail(depth_record, item_text("deepest_soil_depth") +
+                                shortest_text(state.soil.deepest_soil_depth) +
+                                " is less than the length increment " +
+                                shortest_text(state.pile.length_increment) +
+                                " of record 7; the soil column would hold no segment");
   }
 
   for (int p = 1; p <= state.soil.point_count; ++p) read_soil_point(state, unit, p);

@@ -1,7 +1,9 @@
 // Whole runs compared byte for byte with checked reference reports and plot data files: the two
 // shipped examples and a set of API RP-2A piles that between them reach every table layout
 // (open and closed pipe, H-pile, battered, tension, SI with elevations, LRFD option 1, an
-// enhanced end section, tip averaging, a pile declared unplugged). The record with the path to
+// enhanced end section, tip averaging, a pile declared unplugged), and a pile with every
+// load-transfer option (a stick-up, an area table, t-z and tip-curve multipliers, the user's
+// tip movements and verification depths). The record with the path to
 // the files and the record with the date and time depend on where and when the run happens and
 // are compared as masks.
 //
@@ -114,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"h_pile", false}, GoldenCase{"battered", false},
                       GoldenCase{"tension", false}, GoldenCase{"si_closed_pipe", false},
                       GoldenCase{"lrfd_option_1", false}, GoldenCase{"enhanced_end_section", false},
-                      GoldenCase{"tip_averaging", false}, GoldenCase{"open_pipe_unplugged", false}),
+                      GoldenCase{"tip_averaging", false}, GoldenCase{"open_pipe_unplugged", false},
+                      GoldenCase{"load_transfer_options", false}),
     [](const ::testing::TestParamInfo<GoldenCase>& run) { return std::string(run.param.name); });
 
 }  // namespace

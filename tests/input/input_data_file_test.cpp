@@ -339,6 +339,15 @@ TEST(InputDataFile, AreaRowsAreReadWhateverTheAreaOption) {
   EXPECT_EQ(s->run.critical_depth, 35.5);
 }
 
+// The rows of an area table that the area option does not use are read and not judged.
+TEST(InputDataFile, AnUnusedAreaTableIsNotChecked) {
+  InputFileBuilder b;
+  b.area_table = "2 1\n10 0\n10 -5";
+  const auto s = read_input_text(b.text());
+  EXPECT_EQ(s->pile.section_count, 2);
+  EXPECT_EQ(s->pile.section_area(2), -5.0);
+}
+
 TEST(InputDataFile, RecordSplitAcrossLinesWithTrailingComment) {
   InputFileBuilder b;
   // Record 7 over two lines with a blank line between and a comment after its last item.
