@@ -24,6 +24,7 @@ constexpr int kRows = 500;
 std::unique_ptr<varno::State> five_hundred_rows() {
   auto s = std::make_unique<varno::State>();
   s->run.unit_system = 1;
+  s->units = varno::make_unit_factors(1);
   s->run.printing_increment = 10;
   s->run.load_transfer_method = 4;
   s->pile.outside_diameter = 24.0;
@@ -34,9 +35,9 @@ std::unique_ptr<varno::State> five_hundred_rows() {
   s->grid.row_count = kRows;
   for (int j = 1; j <= kRows; ++j) {
     s->grid.row_depth(j) = 0.2 * (j - 1);
-    s->side.row_unit_friction_clipped(j) = 0.2 + 0.02 * s->grid.row_depth(j);
+    s->hand_over.row_unit_friction_clipped(j) = 0.2 + 0.02 * s->grid.row_depth(j);
   }
-  s->results.row_tip_capacity(kRows) = 400.0;
+  s->hand_over.row_tip_capacity(kRows) = 400.0;
   s->seg.segment_count = kRows;
   varno::SoilProfile& soil = s->soil;
   const double points[][3] = {{0, 2, 0}, {40, 2, 0}, {40, 1, 32}, {100, 1, 37}};

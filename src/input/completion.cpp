@@ -5,7 +5,7 @@
 
 namespace varno {
 
-double compute_cross_section_area(const PileProperties& pile, int unit_system) {
+double compute_cross_section_area(const PileProperties& pile, const UnitFactors& units) {
   if (pile.area_option != area_option::COMPUTED) return pile.input_cross_section_area;
 
   // An H-pile or a noncircular precast section has no diameter to speak of: its steel or
@@ -23,7 +23,7 @@ double compute_cross_section_area(const PileProperties& pile, int unit_system) {
   } else {
     area = PI_OVER_4_SECTION * d_out * d_out;  // solid section
   }
-  if (unit_system != unit_system::ENGLISH) area = area / MM_PER_METRE / MM_PER_METRE;  // mm2 to m2
+  if (units.si) area = area / MM_PER_METRE / MM_PER_METRE;  // mm2 to m2
   return area;
 }
 
@@ -37,7 +37,7 @@ double convert_batter_to_radians(double batter_degrees) {
 
 void complete_pile_properties(State& state) {
   PileProperties& pile = state.pile;
-  pile.cross_section_area = compute_cross_section_area(pile, state.run.unit_system);
+  pile.cross_section_area = compute_cross_section_area(pile, state.units);
   pile.pile_length = convert_to_embedded_length(pile);
   pile.batter_angle = convert_batter_to_radians(pile.input_batter_angle);
 }

@@ -8,7 +8,7 @@ namespace varno {
 
 // Area option 0: the section area from the pile geometry, in2 (English) or m2 (SI); for every
 // other option the constant area as read.
-double compute_cross_section_area(const PileProperties& pile, int unit_system);
+double compute_cross_section_area(const PileProperties& pile, const UnitFactors& units);
 // The embedded length: total length as read - stick-up, ft / m.
 double convert_to_embedded_length(const PileProperties& pile);
 // The batter as read, degrees, in radians.

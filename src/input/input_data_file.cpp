@@ -93,6 +93,7 @@ void read_units_and_counts(State& state, InputUnit& unit) {
     unit.fail(record, item_text("unit_system") + std::to_string(units) +
                           " is not a unit system (1 English, 2 SI)");
   }
+  state.units = make_unit_factors(units);
   if (state.run.printing_increment < 1) {
     unit.fail(record, item_text("printing_increment") +
                           std::to_string(state.run.printing_increment) +
@@ -138,9 +139,7 @@ void read_pile_record_line(State& state, InputUnit& unit) {
   PileProperties& pile = state.pile;
   pile.pile_perimeter = list[0];
   pile.input_tip_area = list[1];
-  pile.tip_area = state.run.unit_system == unit_system::ENGLISH
-                      ? list[1] / SQUARE_INCHES_PER_SQUARE_FOOT
-                      : list[1];
+  pile.tip_area = list[1] / state.units.given_area_per_area;
   pile.input_outside_diameter = list[2];
   pile.outside_diameter = list[2];
   pile.inside_diameter = list[3];
@@ -289,10 +288,10 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
     soil.soil(p, soil_col::REMOLDED_STRENGTH) = 0.0;
   }
 
-  const bool english = state.run.unit_system == unit_system::ENGLISH;
+  const bool english = state.units.english;
   // The first point whose effective unit weight is a buoyant one lies below the water table.
   if (soil.water_table_depth >= WATER_TABLE_NONE) {
-    const double limit = english ? WATER_TABLE_UNIT_WEIGHT_ENGLISH : WATER_TABLE_UNIT_WEIGHT_SI;
+    const double limit = state.units.of(WATER_TABLE_UNIT_WEIGHT);
     if (soil.soil(p, soil_col::EFFECTIVE_UNIT_WEIGHT) < limit)
       soil.water_table_depth = soil.point_depth(p);
   }
@@ -448,6 +447,7 @@ void read_input_data_file(State& state, InputUnit& unit) {
   // Every field of these records comes from this file or from a rule of this reader; nothing
   // of an earlier reading may remain. The two presets are those of the run sequence.
   state.run = RunOptions{};
+  state.units = UnitFactors{};
   state.pile = PileProperties{};
   state.soil = SoilProfile{};
   state.load_transfer = LoadTransferOptions{};

@@ -11,7 +11,7 @@ constexpr double POUNDS_PER_KIP = 1000.0;
 
 CurveUnits curve_units(const State& state) {
   CurveUnits u;
-  u.english = state.run.unit_system == unit_system::ENGLISH;
+  u.english = state.units.english;
   u.length_per_profile_length = u.english ? INCHES_PER_FOOT : 1.0;
   u.load_per_force = u.english ? POUNDS_PER_KIP : 1.0;
   const double diameter_divisor = u.english ? 1.0 : MM_PER_METRE;

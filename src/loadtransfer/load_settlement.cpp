@@ -36,7 +36,7 @@ std::vector<double> assumed_tip_movements(const State& state) {
     for (int i = 1; i <= lt.tip_movement_count; ++i) w.push_back(lt.tip_movement_list(i));
     return w;
   }
-  const bool english = state.run.unit_system == unit_system::ENGLISH;
+  const bool english = state.units.english;
   for (const double inches : DEFAULT_TIP_MOVEMENTS_IN) {
     w.push_back(english ? inches : inches / INCHES_PER_METRE_USED);
   }
@@ -58,7 +58,7 @@ LoadTransferAnalysis compute_load_settlement(const State& state) {
   tz.stiffness = build_stiffness_sections(state, in.units, total_pile_length);
 
   TipCurveInputs tip;
-  tip.tip_capacity = state.results.row_tip_capacity(m) * in.units.load_per_force;
+  tip.tip_capacity = state.hand_over.row_tip_capacity(m) * in.units.load_per_force;
   tip.outside_diameter = in.units.outside_diameter;
   tip.english = in.units.english;
   tip.usace = in.form.usace;

@@ -30,7 +30,7 @@ TzSoilLookups::TzSoilLookups(const State& state, const CurveUnits& units)
   row_unit_friction_.reserve(static_cast<std::size_t>(std::max(rows, 0)));
   for (int j = 1; j <= rows; ++j) {
     row_vertical_depth_.push_back(state.grid.row_depth(j) * c);
-    row_unit_friction_.push_back(state.side.row_unit_friction_clipped(j));
+    row_unit_friction_.push_back(state.hand_over.row_unit_friction_clipped(j));
   }
   const LoadTransferOptions& lt = state.load_transfer;
   // An option without rows means no multipliers: there is no row to hold the value at.

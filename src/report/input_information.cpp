@@ -329,7 +329,7 @@ void write_input_information(State& state, RunIo& io) {
   write(report, kTitle);
   write_project(state, report);
   // The reader accepts only the English and SI unit systems.
-  state.texts.modulus_label = state.run.unit_system == unit_system::ENGLISH ? "PSI" : "KPA";
+  state.texts.modulus_label = state.units.english ? "PSI" : "KPA";
   write_methods_and_options(state, report);
   write_loading(state, report);
   write_pile_type(state, report);

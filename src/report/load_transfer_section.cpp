@@ -27,7 +27,7 @@ void write_tz_curve_table_head(const State& state, RunIo& io) {
   static const Layout units("(11X,'NO.',6X,'POINTS',8X,A3,14X,A3,13X,A3,/)");
   const ReportTexts& t = state.texts;
   write(io.report, head);
-  if (state.run.unit_system == unit_system::ENGLISH) {
+  if (state.units.english) {
     write(io.report, units, {t.length_label, LOAD_TRANSFER_LABEL_ENGLISH, t.small_length_label});
   } else {
     write(io.report, units, {t.length_label, t.stress_label, t.length_label});
@@ -89,7 +89,7 @@ void write_tip_curve(const State& state, RunIo& io) {
   static const Layout head("(/,/,/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)");
   static const Layout row("(E18.4,E19.4)");
   const ReportTexts& t = state.texts;
-  const bool english = state.run.unit_system == unit_system::ENGLISH;
+  const bool english = state.units.english;
   write(io.report, head, {t.force_label, english ? t.small_length_label : t.length_label});
   const CurveUnits units = curve_units(state);
   const TipCurve& tip = state.tz.tip_curve;
@@ -128,7 +128,7 @@ void write_load_settlement_table(const State& state, RunIo& io) {
       "(/,8X,'WARNING: THE SOLUTION FOR THE ASSUMED TIP MOVEMENT ',E11.4,1X,A3,/,8X,"
       "'DID NOT CONVERGE; THE POINT IS LEFT OUT OF THE LOAD-SETTLEMENT CURVE.')");
   const ReportTexts& t = state.texts;
-  const bool english = state.run.unit_system == unit_system::ENGLISH;
+  const bool english = state.units.english;
   const std::string_view movement = english ? t.small_length_label : t.length_label;
   write(io.report, title);
   write(io.report, head);
@@ -149,7 +149,7 @@ void write_load_settlement_table(const State& state, RunIo& io) {
 }  // namespace
 
 void write_load_settlement_section(State& state, RunIo& io) {
-  set_unit_labels(state.texts, state.run.unit_system);
+  set_unit_labels(state.texts, state.units);
   write_capacity_notes(state, io);
   write_section_banner(io);
   write_layer_tz_curves(state, io);
@@ -166,7 +166,7 @@ void write_verification_tz_curves(State& state, RunIo& io) {
       "'*************************************************',/,/)");
   static const Layout outside("(15X,'CURVE NOT PRINTED SINCE DEPTH OUTSIDE SOIL RANGE')");
   write(io.report, banner);
-  set_unit_labels(state.texts, state.run.unit_system);
+  set_unit_labels(state.texts, state.units);
   const TzCurveSet& set = state.tz.verification_curves;
   const LoadTransferOptions& lt = state.load_transfer;
   std::int32_t inside = 0;

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "capacity/charts.h"
+#include "capacity/methods/api_rp2a.h"
+#include "capacity/methods/fhwa.h"
+#include "capacity/methods/usace.h"
 #include "common/codes.h"
 #include "common/constants.h"
 #include "report/table_selection.h"
@@ -185,7 +187,7 @@ void write_soil_information(const State& state, OutputUnit& report) {
 // English stresses of columns 12 to 14 are held in psf and shown in ksf.
 double shown_stress(const State& state, int p, int column) {
   const double value = state.soil.soil(p, column);
-  return state.run.unit_system == unit_system::ENGLISH ? value / PSF_PER_KSF : value;
+  return value / state.units.psf_per_stress;
 }
 
 void write_strength_table(const State& state, OutputUnit& report) {
@@ -259,7 +261,7 @@ void write_peak_movement_table(const State& state, OutputUnit& report) {
   static const Layout kResidualNote("(10X,'** DEFAULT VALUE = 0.9')");
 
   const SoilProfile& soil = state.soil;
-  const bool si = state.run.unit_system != unit_system::ENGLISH;
+  const bool si = state.units.si;
   // The outside diameter is held in in or mm, the unit in which z peak is shown.
   const double default_peak = DEFAULT_PEAK_MOVEMENT_PER_DIAMETER * state.pile.outside_diameter;
   write(report, kHeading, {state.texts.length_label, state.texts.small_length_label});

@@ -48,13 +48,9 @@ bool shows_asterisks(std::string_view field_layout, int value) {
       format_records(Layout(field_layout), {static_cast<std::int32_t>(value)}));
 }
 
-std::string length_unit(const State& state) {
-  return state.run.unit_system == unit_system::ENGLISH ? "FT." : "M.";
-}
+std::string length_unit(const State& state) { return state.units.english ? "FT." : "M."; }
 
-std::string diameter_unit(const State& state) {
-  return state.run.unit_system == unit_system::ENGLISH ? "IN." : "MM.";
-}
+std::string diameter_unit(const State& state) { return state.units.english ? "IN." : "MM."; }
 
 std::string input_file_text(const State& state) {
   const std::string name = strip_blanks(state.files.input_file_name);

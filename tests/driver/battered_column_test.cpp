@@ -62,10 +62,12 @@ TEST(BatteredColumn, TheTipWindowReadsTheLayerBelowTheSoftClay) {
 
   // Soft clay throughout: the plugged tip governs, 9 x 1 ksf over 0.7853975 x 2^2 =
   // 3.14159 ft2 = 28.274 kip. A stiffer layer below carries more, and sand differently again.
-  EXPECT_NEAR(soft->results.row_tip_capacity(m), 28.274, 5e-4);
-  EXPECT_GT(stiff->results.row_tip_capacity(m), 28.3);
-  EXPECT_GT(sand->results.row_tip_capacity(m), 28.3);
-  EXPECT_GT(std::abs(sand->results.row_tip_capacity(m) - stiff->results.row_tip_capacity(m)), 1.0);
+  EXPECT_NEAR(soft->results.of(method::API).tip_capacity(m), 28.274, 5e-4);
+  EXPECT_GT(stiff->results.of(method::API).tip_capacity(m), 28.3);
+  EXPECT_GT(sand->results.of(method::API).tip_capacity(m), 28.3);
+  EXPECT_GT(std::abs(sand->results.of(method::API).tip_capacity(m) -
+                     stiff->results.of(method::API).tip_capacity(m)),
+            1.0);
 }
 
 }  // namespace

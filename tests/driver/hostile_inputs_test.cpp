@@ -199,8 +199,8 @@ const HostileCase kCases[] = {
        b.depth_and_area = "10000 0";
        b.soil[2] = "10000 2 0 110 0 0";
      }),
-     " THE SOIL DEPTH OF 10000.00 FT. IN LENGTH INCREMENTS OF 1.000 FT. GIVES 10000 SEGMENTS; "
-     "CHANGE THE LENGTH INCREMENT (INPUT RECORD 7) OR THE SOIL DEPTH (INPUT RECORD 9)."},
+     " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES 10000 SEGMENTS; CHANGE THE LENGTH INCREMENT "
+     "(INPUT RECORD 7) OR THE SOIL DEPTH (INPUT RECORD 9)."},
     // R = (12010 - 5) + 2 x 24 / 12 = 12009 ft below a profile of 12000 ft.
     {"soil profile of 12000 ft under a longer pile", with_input([](auto& b) {
        b.pile_line = "0 0 24 23 29000 12010 5";

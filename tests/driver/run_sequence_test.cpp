@@ -141,6 +141,21 @@ TEST(RunSequence, ASoilProfileShorterThanThePileStopsAndEmptiesThePlotFile) {
   EXPECT_NE(run.console.str().find("WAS PROVIDED AT THE DEPTH      69.00 FT."), std::string::npos);
 }
 
+TEST(RunSequence, ALastProfilePointAboveThePileTipOnlyWarnsOnTheConsole) {
+  EngineRun run;
+  auto input = clay_pile();
+  // The last point at 60 ft, short of the 69 ft that 65 ft embedded plus two 2 ft diameters
+  // need, while the deepest soil depth of 100 ft reaches it: the console warning, and the run
+  // goes on with the last layer's values held below 60 ft.
+  input.soil[2] = "60 2 0 110 0 0";
+  run.write_input(input);
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  EXPECT_NE(run.console.str().find("          WAS PROVIDED AT THE DEPTH      69.00 FT.\r\n"),
+            std::string::npos);
+  EXPECT_EQ(run.report().find("NO SOIL INFORMATION"), std::string::npos);
+  EXPECT_NE(run.report().find("*  API RP-2A (2010)  *"), std::string::npos);
+}
+
 TEST(RunSequence, MoreThanFiveHundredSegmentsStopAfterTheComputationResultHeading) {
   EngineRun run;
   auto input = clay_pile();
@@ -215,7 +230,28 @@ TEST(RunSequence, ALoadTransferMethodThatWasNotComputedIsReported) {
       report.find("THE METHOD FOR UNIT LOAD TRANSFERS (6) WAS NOT COMPUTED IN THIS ANALYSIS;"),
       std::string::npos)
       << report;
-  EXPECT_EQ(run.state->results.method_computed(method::NGI), 0);
+  EXPECT_EQ(run.state->results.of(method::NGI).method_computed, 0);
+}
+
+TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTipsWithoutComputingTheMethods) {
+  // FHWA for unit load transfers: its tip is computed at the start of both passes (the tip of
+  // code 1 that its side friction reads the plug state of), but the method itself is not, so
+  // there is nothing to hand over.
+  EngineRun run;
+  auto input = clay_pile();
+  input.pile_options = "0 1 1 0 1 0 0";
+  run.write_input(input);
+  EXPECT_EQ(run.run(), 1);
+  const State& s = *run.state;
+  for (const int m : {method::FHWA, method::USACE, method::REVISED_LAMBDA}) {
+    const MethodResult& r = s.results.of(m);
+    EXPECT_EQ(r.method_computed, 0) << m;
+    EXPECT_GT(r.unfactored_tip_capacity(66), 0.0) << m;
+    EXPECT_EQ(r.tip_capacity(66), r.unfactored_tip_capacity(66)) << m;  // factors 1
+    EXPECT_NE(r.plug_flag(66), 0) << m;
+  }
+  EXPECT_NE(run.report().find("THE METHOD FOR UNIT LOAD TRANSFERS (1) WAS NOT COMPUTED"),
+            std::string::npos);
 }
 
 TEST(RunSequence, TheHandOverTakesTheChosenMethodEvenWithoutItsTable) {
@@ -230,19 +266,18 @@ TEST(RunSequence, TheHandOverTakesTheChosenMethodEvenWithoutItsTable) {
   const State& s = *run.state;
   const int m = s.grid.row_count;
   ASSERT_EQ(m, 66);
-  EXPECT_EQ(s.results.method_computed(method::API), 1);
+  const MethodResult& api = s.results.of(method::API);
+  EXPECT_EQ(api.method_computed, 1);
   // The tip handed over is the tip before the bearing factor: twice the factored one.
-  EXPECT_GT(s.results.unfactored_tip_capacity(m, method::API), 0.0);
-  EXPECT_DOUBLE_EQ(s.results.row_tip_capacity(m),
-                   s.results.unfactored_tip_capacity(m, method::API));
-  EXPECT_DOUBLE_EQ(s.side.row_unit_friction_clipped(m),
-                   s.results.method_unit_friction(m, method::API));
+  EXPECT_GT(api.unfactored_tip_capacity(m), 0.0);
+  EXPECT_DOUBLE_EQ(api.tip_capacity(m), 0.5 * api.unfactored_tip_capacity(m));
+  EXPECT_DOUBLE_EQ(s.hand_over.row_tip_capacity(m), api.unfactored_tip_capacity(m));
+  EXPECT_DOUBLE_EQ(s.hand_over.row_unit_friction_clipped(m), api.method_unit_friction(m));
   // The header, no capacity block, then the load-transfer records: the count of the layer
   // curves of the one clay layer.
   EXPECT_EQ(records(run.plot())[1], std::string(11, ' ') + "3");
   // The tip curve is built from the tip before the factor: its last point is that tip.
-  EXPECT_DOUBLE_EQ(s.tz.tip_curve.tip_curve_load[9],
-                   1000.0 * s.results.unfactored_tip_capacity(m, method::API));
+  EXPECT_DOUBLE_EQ(s.tz.tip_curve.tip_curve_load[9], 1000.0 * api.unfactored_tip_capacity(m));
 }
 
 // A closed 12 in pipe, 30 ft in clay (1000 psf, 50 pcf, z peak 0.1 in, residual ratio 0.3),
@@ -365,8 +400,8 @@ TEST(RunSequence, AClosedPipeInClayGivesTheHandWorkedCapacity) {
                                    std::string(8, ' ') + "    13.8" + std::string(7, ' ') +
                                    "     43.7");
   const State& s = *run.state;
-  EXPECT_NEAR(s.results.method_cumulative_side(21, method::API), 3.14159 * 9.525, 1e-4);
-  EXPECT_NEAR(s.results.row_tip_capacity(21), 4.3875 * 3.1415901, 1e-4);
+  EXPECT_NEAR(s.results.of(method::API).method_cumulative_side(21), 3.14159 * 9.525, 1e-4);
+  EXPECT_NEAR(s.results.of(method::API).tip_capacity(21), 4.3875 * 3.1415901, 1e-4);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/engine_call.h"
+#include "support/state_builder.h"
 #include "support/test_support.h"
 
 namespace varno {
@@ -14,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kKnPerKip = 4.4482216;
-constexpr double kMPerFt = 0.3048;
+constexpr double kKnPerKip = testing::KN_PER_KIP;
+constexpr double kMPerFt = testing::M_PER_FT;
 
 struct TableRow {
   double depth = 0.0;

@@ -32,7 +32,7 @@ TEST_P(CrossSectionArea, ComputedFromTheGeometryWithAreaOptionZero) {
   pile.inside_diameter = c.inside;
   pile.input_tip_area = c.tip_area;
   pile.input_cross_section_area = -1.0;
-  EXPECT_NEAR(compute_cross_section_area(pile, c.unit_system), c.expected,
+  EXPECT_NEAR(compute_cross_section_area(pile, make_unit_factors(c.unit_system)), c.expected,
               1e-9 * (1.0 + c.expected))
       << c.why;
 }
@@ -61,7 +61,7 @@ TEST(CrossSectionArea, TheAreaAsReadForEveryOtherAreaOption) {
     pile.input_outside_diameter = 24.0;
     pile.inside_diameter = 23.0;
     pile.input_cross_section_area = 30.0;
-    EXPECT_EQ(compute_cross_section_area(pile, 1), 30.0) << option;
+    EXPECT_EQ(compute_cross_section_area(pile, make_unit_factors(1)), 30.0) << option;
   }
 }
 

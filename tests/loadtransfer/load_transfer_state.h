@@ -9,7 +9,7 @@
 
 #include "common/codes.h"
 #include "common/records.h"
-#include "report/unit_labels.h"
+#include "support/state_builder.h"
 
 namespace varno::testing {
 
@@ -23,18 +23,19 @@ struct ProfilePoint {
 };
 
 struct LoadTransferState {
-  std::unique_ptr<State> state = std::make_unique<State>();
+  std::unique_ptr<State> state;
   State& s() { return *state; }
 
   // A vertical 24 in (610 mm) closed pile without stick-up, printed at every row.
   explicit LoadTransferState(int unit_system = unit_system::ENGLISH) {
-    State& st = *state;
-    st.run.unit_system = unit_system;
-    st.run.printing_increment = 1;
-    st.run.load_transfer_method = method::API;
-    st.pile.outside_diameter = unit_system == unit_system::ENGLISH ? 24.0 : 610.0;
-    st.pile.elastic_modulus = 29.0e6;
-    set_unit_labels(st.texts, unit_system);
+    StateBuilder b;
+    if (unit_system == unit_system::SI) b.si();
+    state = b.pipe(unit_system == unit_system::ENGLISH ? 24.0 : 610.0, 0.0)
+                .with([](State& st) {
+                  st.run.load_transfer_method = method::API;
+                  st.pile.elastic_modulus = 29.0e6;
+                })
+                .build();
   }
 
   void profile(std::initializer_list<ProfilePoint> points) {
@@ -82,9 +83,9 @@ struct LoadTransferState {
     st.pile.pile_length = (m - 1) * increment;
     for (int j = 1; j <= m; ++j) {
       st.grid.row_depth(j) = (j - 1) * increment;
-      st.side.row_unit_friction_clipped(j) = unit_friction;
+      st.hand_over.row_unit_friction_clipped(j) = unit_friction;
     }
-    st.results.row_tip_capacity(m) = tip_capacity;
+    st.hand_over.row_tip_capacity(m) = tip_capacity;
     st.seg.segment_count = m;
   }
 };

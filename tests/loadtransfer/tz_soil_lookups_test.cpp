@@ -16,7 +16,7 @@ using testing::LoadTransferState;
 LoadTransferState five_rows(int unit_system = unit_system::ENGLISH) {
   LoadTransferState lt(unit_system);
   lt.rows(5, 1.0, 0.0, 0.0);
-  for (int j = 1; j <= 5; ++j) lt.s().side.row_unit_friction_clipped(j) = 0.144 * j;
+  for (int j = 1; j <= 5; ++j) lt.s().hand_over.row_unit_friction_clipped(j) = 0.144 * j;
   return lt;
 }
 

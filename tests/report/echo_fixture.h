@@ -31,7 +31,7 @@ inline Echo echo_of(const std::string& input_text, void (*adjust)(State&) = null
   if (adjust != nullptr) adjust(*e.state);
   e.state->texts.blank_mark = " ";
   e.state->texts.star_mark = "*";
-  set_unit_labels(e.state->texts, e.state->run.unit_system);
+  set_unit_labels(e.state->texts, e.state->units);
   complete_pile_properties(*e.state);
   CapturedIo out;
   write_input_information(*e.state, out.io);
