@@ -182,7 +182,7 @@ MethodWarnings compute_ngi_side_friction(const MethodInputs& in, SideFrictionWor
 }
 
 void ngi_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
-                          PointPairs<MAX_SEGMENTS>& q) {
+                          PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   const double pa = in.units.reference_pressure;
   const bool closed =

@@ -119,7 +119,7 @@ MethodWarnings compute_uwa_side_friction(const MethodInputs& in, SideFrictionWor
 }
 
 void uwa_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
-                          PointPairs<MAX_SEGMENTS>& q) {
+                          PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   const double are = uwa_effective_area_ratio(in.pile.outside_diameter,
                                               end_bearing_inside_diameter(in.pile), in.units);
