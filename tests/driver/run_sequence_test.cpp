@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "capacity/method_table.h"
 #include "driver/engine_call.h"
 #include "input/input_file_builder.h"
 #include "support/test_support.h"
@@ -241,7 +242,8 @@ TEST(RunSequence, ALoadTransferMethodThatWasNotComputedIsReported) {
 TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTipsWithoutComputingTheMethods) {
   // FHWA for unit load transfers: its tip is computed at the start of both passes (the tip of
   // code 1 that its side friction reads the plug state of), but the method itself is not, so
-  // there is nothing to hand over.
+  // there is nothing to hand over. The tips of codes 2 and 3 open the passes too, whether or not
+  // their methods are computed after them.
   EngineRun run;
   auto input = clay_pile();
   input.pile_options = "0 1 1 0 1 0 0";
@@ -250,7 +252,7 @@ TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTipsWithoutComputingTheMethods
   const State& s = *run.state;
   for (const int m : {method::FHWA, method::USACE, method::REVISED_LAMBDA}) {
     const MethodResult& r = s.results.of(m);
-    EXPECT_EQ(r.method_computed, 0) << m;
+    EXPECT_EQ(r.method_computed, method_row(m).built ? 1 : 0) << m;
     EXPECT_GT(r.unfactored_tip_capacity(66), 0.0) << m;
     EXPECT_EQ(r.tip_capacity(66), r.unfactored_tip_capacity(66)) << m;  // factors 1
     EXPECT_NE(r.plug_flag(66), 0) << m;

@@ -114,7 +114,7 @@ TEST(MethodBuilt, OnlyTheMethodsTheEngineComputesGetATable) {
   s->run.cpt_option = 1;
   s->user_units_gate = true;
   for (int m = 1; m <= method::COUNT; ++m) {
-    EXPECT_EQ(method_table_written(*s, m), m == method::API) << m;
+    EXPECT_EQ(method_table_written(*s, m), method_row(m).built) << m;
   }
   EXPECT_FALSE(method_table_written(*s, 0));
   EXPECT_FALSE(method_table_written(*s, 10));
