@@ -1,13 +1,17 @@
 // Revised Lambda side resistance: the strength values, the zero-friction walk, the means over
 // the embedded depth, the section area, mu, lambda, the total side resistance, and the rows
-// with their limit, their falling totals, tension and LRFD, in English and SI.
-#include "capacity/methods/revised_lambda_rules.h"
+// with their limit, their falling totals, tension and LRFD, in English and SI; the method on
+// closed pipes in clay and in sand with its tip.
+#include "capacity/methods/revised_lambda.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "capacity/capacity_steps.h"
 #include "common/codes.h"
 #include "common/constants.h"
 
@@ -113,10 +117,10 @@ TEST(RevisedLambdaRules, MeansOverTheEmbeddedDepth) {
 TEST(RevisedLambdaRules, SectionAreaOfTheStiffnessRatio) {
   // A given tip area of 0.1 ft2 acts as 14.4 in2; 0.01 m2 as 10000 mm2; below 1e-4 the
   // annulus pi/4 (OD2 - IDe2) = 0.7853975 * (144 - 121) = 18.064143 in2 serves.
-  EXPECT_NEAR(section_area(0.1, 12.0, 11.0, false), 14.4, 1e-12);
-  EXPECT_NEAR(section_area(0.01, 304.8, 279.4, true), 10000.0, 1e-9);
-  EXPECT_NEAR(section_area(0.00005, 12.0, 11.0, false), 18.064143, 1e-6);
-  EXPECT_NEAR(section_area(0.0, 12.0, 0.0, false), 113.0972, 1e-4);  // closed: 0.7853975 * 144
+  EXPECT_NEAR(section_area(0.1, 12.0, 11.0, 144.0), 14.4, 1e-12);
+  EXPECT_NEAR(section_area(0.01, 304.8, 279.4, 1e6), 10000.0, 1e-9);
+  EXPECT_NEAR(section_area(0.00005, 12.0, 11.0, 144.0), 18.064143, 1e-6);
+  EXPECT_NEAR(section_area(0.0, 12.0, 0.0, 144.0), 113.0972, 1e-4);  // solid: 0.7853975 * 144
 }
 
 TEST(RevisedLambdaRules, StiffnessRatioAndLambda) {
@@ -256,3 +260,122 @@ TEST(RevisedLambdaRules, LrfdFactorsEachIncrement) {
 
 }  // namespace
 }  // namespace varno::revised_lambda
+
+namespace varno {
+namespace {
+
+// A closed 12-in steel pipe (11 in inside, E = 29000000 psi; 304.8 and 279.4 mm and the same
+// modulus in kPa in SI), vertical, embedded 10 ft, 1-ft (0.3048-m) increments and 12 segments,
+// p' = 0.06 ksf per ft from the surface, the soil set by `soil` (stress scale given).
+std::unique_ptr<State> closed_pipe(bool si,
+                                   const std::function<void(PileSegments&, int, double)>& soil) {
+  const double length = si ? testing::M_PER_FT : 1.0;
+  const double stress = si ? testing::KPA_PER_KSF : 1.0;
+  testing::StateBuilder b;
+  if (si) b.si();
+  return b.pipe(si ? 304.8 : 12.0, si ? 279.4 : 11.0)
+      .closed_end()
+      .embedded(10.0 * length)
+      .increment(length)
+      .segments(12, length)
+      .stress_gradient(0.06 * stress / length)
+      .each_segment([&](PileSegments& seg, int i) { soil(seg, i, stress); })
+      .with([si](State& s) { s.pile.elastic_modulus = si ? 29e6 * 6.894757293 : 29e6; })
+      .api_column_defaults()
+      .build();
+}
+
+void clay(PileSegments& seg, int i, double stress) { seg.seg_undrained_strength(i) = stress; }
+
+void sand(PileSegments& seg, int i, double) {
+  seg.seg_soil_type(i) = soil_type::SAND;
+  seg.seg_friction_angle(i) = 30.0;
+  seg.seg_earth_pressure_coefficient(i) = 0.8;
+}
+
+// The side resistance by the method's own rule, then the tip of code 3.
+void compute_lambda(State& s) {
+  testing::compute_side(s, method::REVISED_LAMBDA);
+  compute_method_tip(s, method_row(method::REVISED_LAMBDA));
+}
+
+TEST(RevisedLambdaMethod, ClosedPipeInClay) {
+  // cu = 1.0 ksf: the worked rows of the rules above. At 10 ft (row 11) Q = 22.84831 kip, the
+  // slope 0.6749009 ksf; the API RP-2A tip of code 3 bears 9 cu in clay: 9 * 0.7853975 =
+  // 7.0685778 kip.
+  for (bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "English");
+    const double force = si ? testing::KN_PER_KIP : 1.0;
+    const double stress = si ? testing::KPA_PER_KSF : 1.0;
+    auto s = closed_pipe(si, clay);
+    compute_lambda(*s);
+    const MethodResult& r = s->results.of(method::REVISED_LAMBDA);
+    EXPECT_EQ(r.method_cumulative_side(1), 0.0);
+    EXPECT_NEAR(r.method_cumulative_side(11), 22.84831 * force, 1e-6 * 22.85 * force);
+    EXPECT_NEAR(r.method_unit_friction(11), 0.6749009 * stress, 1e-6 * stress);
+    EXPECT_NEAR(r.unfactored_tip_capacity(11), 7.0685778 * force, 1e-6 * force);
+  }
+  // A given tip area of 0.1 ft2 acts as 14.4 in2: mu = 3769908.1 / (14.4 * 0.1 * 29e6) =
+  // 0.0902756, lambda = 0.232 + 0.032 * 2.404913 = 0.3089564, Q = 0.3089564 * 2.3 * 31.4159 =
+  // 22.32413 kip.
+  auto a = closed_pipe(false, clay);
+  a->pile.tip_area = 0.1;
+  testing::compute_side(*a, method::REVISED_LAMBDA);
+  EXPECT_NEAR(a->results.of(method::REVISED_LAMBDA).method_cumulative_side(11), 22.32413, 1e-4);
+}
+
+TEST(RevisedLambdaMethod, ClosedPipeInSand) {
+  // phi 30, K 0.8: u(i) = 0.8 * 0.06 (i - 0.5) * tan(30 deg) = 0.0277128 (i - 0.5), so at 10 ft
+  // the mean strength is 0.0277128 * 50 / 10 = 0.1385640 against sigma = 0.3 (r = 0.46, the
+  // second branch). mu = 0.0719640 * 0.1385640 = 0.0099716, lambda = 0.232 + 0.032 * 4.607997
+  // = 0.3794564, Q = 0.3794564 * (0.3 + 0.2771280) * 31.4159 = 6.879922 kip; at 9 ft Q =
+  // 5.721281, so the slope is 1.158641 / 3.14159 = 0.3688072 ksf. Tip of code 3: Nq(25) = 20
+  // under the 100-ksf limit, 20 * 0.6 * 0.7853975 = 9.4247704 kip.
+  for (bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "English");
+    const double force = si ? testing::KN_PER_KIP : 1.0;
+    const double stress = si ? testing::KPA_PER_KSF : 1.0;
+    auto s = closed_pipe(si, sand);
+    compute_lambda(*s);
+    const MethodResult& r = s->results.of(method::REVISED_LAMBDA);
+    EXPECT_NEAR(r.method_cumulative_side(10), 5.721281 * force, 1e-6 * 5.73 * force);
+    EXPECT_NEAR(r.method_cumulative_side(11), 6.879922 * force, 1e-6 * 6.88 * force);
+    EXPECT_NEAR(r.method_unit_friction(11), 0.3688072 * stress, 1e-6 * stress);
+    EXPECT_NEAR(r.unfactored_tip_capacity(11), 9.4247704 * force, 1e-6 * force);
+  }
+}
+
+TEST(RevisedLambdaMethod, ZeroFrictionLengthTensionAndLrfd) {
+  // A zero-friction length of 3 ft clears the strength of segments 1 to 3 while sigma still
+  // averages the whole depth: at 10 ft u = 7 / 10, mu = 0.0719640 * 0.7 = 0.0503748, lambda =
+  // 0.232 + 0.032 * 2.988207 = 0.3276244, Q = 0.3276244 * (0.3 + 1.4) * 31.4159 = 17.49745 kip.
+  auto z = closed_pipe(false, clay);
+  z->pile.zero_friction_length = 3.0;
+  testing::compute_side(*z, method::REVISED_LAMBDA);
+  const MethodResult& zr = z->results.of(method::REVISED_LAMBDA);
+  EXPECT_EQ(zr.method_cumulative_side(4), 0.0);  // the row at 3 ft
+  EXPECT_NEAR(zr.method_cumulative_side(11), 17.49745, 1e-4);
+
+  // Tension with the factor 0.7: 0.7 * 22.84831 = 15.99382 kip at 10 ft.
+  auto t = closed_pipe(false, clay);
+  t->run.loading_type = loading::TENSION;
+  t->run.tension_reduction_factor = 0.7;
+  testing::compute_side(*t, method::REVISED_LAMBDA);
+  EXPECT_NEAR(t->results.of(method::REVISED_LAMBDA).method_cumulative_side(11), 15.99382, 1e-4);
+
+  // LRFD friction factors 0.5: the method column holds C with lrfd_option 0 and W = 0.5 C with
+  // 1 (11.424156 kip at 10 ft); the unit friction is the unfactored slope either way.
+  for (int option : {lrfd_option::UNFACTORED, lrfd_option::REDUCED}) {
+    auto f = closed_pipe(false, clay);
+    f->run.lrfd_option = option;
+    for (int i = 1; i <= 12; ++i) f->seg.seg_lrfd_friction_factor(i) = 0.5;
+    testing::compute_side(*f, method::REVISED_LAMBDA);
+    const MethodResult& fr = f->results.of(method::REVISED_LAMBDA);
+    EXPECT_NEAR(fr.method_cumulative_side(11), option == 1 ? 11.424156 : 22.84831, 1e-4);
+    EXPECT_NEAR(f->side.row_factored_cumulative_side(11), 11.424156, 1e-4);
+    EXPECT_NEAR(fr.method_unit_friction(11), 0.6749009, 1e-6);
+  }
+}
+
+}  // namespace
+}  // namespace varno
