@@ -117,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"tension", false}, GoldenCase{"si_closed_pipe", false},
                       GoldenCase{"lrfd_option_1", false}, GoldenCase{"enhanced_end_section", false},
                       GoldenCase{"tip_averaging", false}, GoldenCase{"open_pipe_unplugged", false},
-                      GoldenCase{"load_transfer_options", false}),
+                      GoldenCase{"load_transfer_options", false},
+                      GoldenCase{"usace_clay_over_sand", false},
+                      GoldenCase{"revised_lambda_clay", false},
+                      GoldenCase{"user_units_battered", false}),
     [](const ::testing::TestParamInfo<GoldenCase>& run) { return std::string(run.param.name); });
 
 }  // namespace
