@@ -264,25 +264,11 @@ TEST(RevisedLambdaRules, LrfdFactorsEachIncrement) {
 namespace varno {
 namespace {
 
-// A closed 12-in steel pipe (11 in inside, E = 29000000 psi; 304.8 and 279.4 mm and the same
-// modulus in kPa in SI), vertical, embedded 10 ft, 1-ft (0.3048-m) increments and 12 segments,
-// p' = 0.06 ksf per ft from the surface, the soil set by `soil` (stress scale given).
+// The closed 12-in pipe embedded 10 ft with 12 segments; the column's API RP-2A defaults that
+// the tip of code 3 reads.
 std::unique_ptr<State> closed_pipe(bool si,
                                    const std::function<void(PileSegments&, int, double)>& soil) {
-  const double length = si ? testing::M_PER_FT : 1.0;
-  const double stress = si ? testing::KPA_PER_KSF : 1.0;
-  testing::StateBuilder b;
-  if (si) b.si();
-  return b.pipe(si ? 304.8 : 12.0, si ? 279.4 : 11.0)
-      .closed_end()
-      .embedded(10.0 * length)
-      .increment(length)
-      .segments(12, length)
-      .stress_gradient(0.06 * stress / length)
-      .each_segment([&](PileSegments& seg, int i) { soil(seg, i, stress); })
-      .with([si](State& s) { s.pile.elastic_modulus = si ? 29e6 * 6.894757293 : 29e6; })
-      .api_column_defaults()
-      .build();
+  return testing::closed_pipe_12in(si, 10.0, 12, soil).api_column_defaults().build();
 }
 
 void clay(PileSegments& seg, int i, double stress) { seg.seg_undrained_strength(i) = stress; }

@@ -152,22 +152,9 @@ TEST(UsaceEndBearing, CriticalDepthByStressOfItsOwnSideFriction) {
   EXPECT_EQ(usace_critical_depth(method_inputs(*s), usace), 5.0);
 }
 
-// A closed 12-in steel pipe (11 in inside; 304.8 and 279.4 mm in SI), vertical, 1-ft (0.3048-m)
-// increments and segments, n segments of the given soil, p' = 0.06 ksf per ft from the surface.
 std::unique_ptr<State> closed_pipe(bool si, double embedded_ft, int n,
                                    const std::function<void(PileSegments&, int, double)>& soil) {
-  const double length = si ? testing::M_PER_FT : 1.0;
-  const double stress = si ? testing::KPA_PER_KSF : 1.0;
-  testing::StateBuilder b;
-  if (si) b.si();
-  return b.pipe(si ? 304.8 : 12.0, si ? 279.4 : 11.0)
-      .closed_end()
-      .embedded(embedded_ft * length)
-      .increment(length)
-      .segments(n, length)
-      .stress_gradient(0.06 * stress / length)
-      .each_segment([&](PileSegments& seg, int i) { soil(seg, i, stress); })
-      .build();
+  return testing::closed_pipe_12in(si, embedded_ft, n, soil).build();
 }
 
 // The side friction with the USACE accumulation, then the tip of code 2.

@@ -37,27 +37,17 @@ TEST(UserUnitsEndBearing, TensionPassBearsNothingInCohesionlessSoil) {
   EXPECT_EQ(testing::q_bottom(*s, 3), 0.0);
 }
 
-// A closed 12-in steel pipe (11 in inside; 304.8 and 279.4 mm in SI) embedded 10 ft, 1-ft
-// (0.3048-m) increments and 12 segments of the given soil type, the user's unit side friction
-// 1.0 ksf and unit end bearing 100 ksf (47.880259 and 4788.0259 kPa) throughout.
+// The closed 12-in pipe embedded 10 ft with 12 segments of the given soil type, the user's unit
+// side friction 1.0 ksf and unit end bearing 100 ksf (47.880259 and 4788.0259 kPa) throughout.
 std::unique_ptr<State> user_pipe(bool si, double type) {
-  const double length = si ? testing::M_PER_FT : 1.0;
-  const double stress = si ? testing::KPA_PER_KSF : 1.0;
-  testing::StateBuilder b;
-  if (si) b.si();
-  return b.pipe(si ? 304.8 : 12.0, si ? 279.4 : 11.0)
-      .closed_end()
-      .embedded(10.0 * length)
-      .increment(length)
-      .segments(12, length)
-      .stress_gradient(0.06 * stress / length)
-      .each_segment([=](PileSegments& seg, int i) {
-        seg.seg_soil_type(i) = type;
-        seg.seg_undrained_strength(i) = stress;
-        seg.seg_friction_angle(i) = 30.0;
-        seg.seg_user_unit_friction(i) = 1.0 * stress;
-        seg.seg_user_unit_bearing(i) = 100.0 * stress;
-      })
+  return testing::closed_pipe_12in(si, 10.0, 12,
+                                   [type](PileSegments& seg, int i, double stress) {
+                                     seg.seg_soil_type(i) = type;
+                                     seg.seg_undrained_strength(i) = stress;
+                                     seg.seg_friction_angle(i) = 30.0;
+                                     seg.seg_user_unit_friction(i) = 1.0 * stress;
+                                     seg.seg_user_unit_bearing(i) = 100.0 * stress;
+                                   })
       .with([](State& s) { s.user_units_gate = true; })
       .build();
 }
