@@ -8,7 +8,7 @@ namespace varno {
 // The cohesionless unit end bearing of Nordlund (tip code 1): q = alpha_t N'q p', p' capped at
 // 150 kPa (3.1328 ksf), under the limit 2 qL of the chart (and the user's maximum).
 void fhwa_unit_end_bearing(const MethodInputs& in, const MethodResult& own,
-                           PointPairs<MAX_SEGMENTS>& q);
+                           PointPairs<MAX_COLUMN_SEGMENTS>& q);
 
 // Nordlund charts (FHWA-NHI), each a constant table looked up by the one chart interpolation.
 // Bearing capacity factor N'q against phi.
