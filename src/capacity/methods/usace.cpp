@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "capacity/unit_end_bearing.h"
 #include "common/chart.h"
@@ -67,7 +68,10 @@ void usace_unit_end_bearing(const MethodInputs& in, const MethodResult& own,
   const PileSegments& column = in.column;
   UsaceLimits lim;
   if (in.run.critical_depth_option > 0) {
-    lim.d10 = lim.d15 = lim.d20 = usace_critical_depth(in, own);
+    // A critical depth that is never reached (none found by stress, a user depth of 0) limits
+    // no stress, as the soil column's limited stresses take it.
+    const double depth = usace_critical_depth(in, own);
+    lim.d10 = lim.d15 = lim.d20 = depth > 0.0 ? depth : std::numeric_limits<double>::infinity();
   } else {
     const double diameter = in.pile.outside_diameter / in.units.diameter_per_length;
     const double allowance = in.units.of(USACE_DEPTH_ALLOWANCE);

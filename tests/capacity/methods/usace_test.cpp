@@ -147,6 +147,15 @@ TEST(UsaceEndBearing, CriticalDepthByStressOfItsOwnSideFriction) {
     EXPECT_NEAR(testing::q_bottom(*s, 11), 23.0 * 0.66, 1e-9) << pass;
     EXPECT_NEAR(testing::q_bottom(*s, 13), 16.56, 1e-9) << pass;
   }
+  // None found (0), or a user depth of 0: no stress is limited, 23 * 1.5 = 34.5 at segment 25.
+  for (int option : {critical_depth_option::BY_STRESS, critical_depth_option::USER_DEPTH}) {
+    s->run.critical_depth_option = option;
+    usace.critical_depth = 0.0;
+    s->seg.critical_depth = 0.0;
+    testing::compute_end_bearing(*s);
+    EXPECT_NEAR(testing::q_bottom(*s, 25), 34.5, 1e-9) << option;
+  }
+  s->seg.critical_depth = 5.0;
   // A user depth (option 2) is the column's whatever the side friction kept.
   s->run.critical_depth_option = critical_depth_option::USER_DEPTH;
   EXPECT_EQ(usace_critical_depth(method_inputs(*s), usace), 5.0);
