@@ -113,16 +113,17 @@ TEST_P(Golden, ReportAndPlotFileMatchTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, Golden,
-    ::testing::Values(GoldenCase{"pipe_pile_english", true}, GoldenCase{"pipe_pile_si", true},
-                      GoldenCase{"open_pipe_sand", false}, GoldenCase{"closed_pipe_clay", false},
-                      GoldenCase{"h_pile", false}, GoldenCase{"battered", false},
-                      GoldenCase{"tension", false}, GoldenCase{"si_closed_pipe", false},
-                      GoldenCase{"lrfd_option_1", false}, GoldenCase{"enhanced_end_section", false},
-                      GoldenCase{"tip_averaging", false}, GoldenCase{"open_pipe_unplugged", false},
-                      GoldenCase{"load_transfer_options", false},
-                      GoldenCase{"ngi_clay_over_sand", false},
-                      GoldenCase{"icp_clay_warnings", false}, GoldenCase{"fugro_tension", false},
-                      GoldenCase{"uwa_only_selected", false}),
+    ::testing::Values(
+        GoldenCase{"pipe_pile_english", true}, GoldenCase{"pipe_pile_si", true},
+        GoldenCase{"open_pipe_sand", false}, GoldenCase{"closed_pipe_clay", false},
+        GoldenCase{"h_pile", false}, GoldenCase{"battered", false}, GoldenCase{"tension", false},
+        GoldenCase{"si_closed_pipe", false}, GoldenCase{"lrfd_option_1", false},
+        GoldenCase{"enhanced_end_section", false}, GoldenCase{"tip_averaging", false},
+        GoldenCase{"open_pipe_unplugged", false}, GoldenCase{"load_transfer_options", false},
+        GoldenCase{"usace_clay_over_sand", false}, GoldenCase{"revised_lambda_clay", false},
+        GoldenCase{"user_units_battered", false}, GoldenCase{"ngi_clay_over_sand", false},
+        GoldenCase{"icp_clay_warnings", false}, GoldenCase{"fugro_tension", false},
+        GoldenCase{"uwa_only_selected", false}),
     [](const ::testing::TestParamInfo<GoldenCase>& run) { return std::string(run.param.name); });
 
 }  // namespace

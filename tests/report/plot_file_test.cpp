@@ -116,10 +116,6 @@ TEST(MethodBuilt, OnlyTheMethodsTheEngineComputesGetATable) {
   for (int m = 1; m <= method::COUNT; ++m) {
     EXPECT_EQ(method_table_written(*s, m), method_row(m).built) << m;
   }
-  // Those computed so far: API RP-2A and the four cone-based methods.
-  for (int m : {method::API, method::NGI, method::ICP, method::FUGRO, method::UWA}) {
-    EXPECT_TRUE(method_table_written(*s, m)) << m;
-  }
   EXPECT_FALSE(method_table_written(*s, 0));
   EXPECT_FALSE(method_table_written(*s, 10));
 }
