@@ -10,6 +10,7 @@
 #include "driver/engine_call.h"
 #include "input/input_data_file.h"
 #include "input/input_unit.h"
+#include "whole_analysis.h"
 
 namespace {
 
@@ -36,18 +37,7 @@ void BM_WholeAnalysisOfTheEnglishExample(benchmark::State& bench) {
           << (dir / "bench.plt").string() << "\r\n"
           << kExampleCpt << "\r\n";
   }
-  const fs::path previous = fs::current_path();
-  fs::current_path(dir);
-  std::ostringstream console;
-  for (auto _ : bench) {
-    varno::RunIo io;
-    console.str("");
-    io.console.attach(console, "console");
-    const int result = varno::analyse_one_pile(io);
-    if (result != 0) bench.SkipWithError("the example analysis did not complete");
-    benchmark::DoNotOptimize(result);
-  }
-  fs::current_path(previous);
+  varno_bench::time_whole_analysis(bench, dir);
   fs::remove_all(dir);
 }
 BENCHMARK(BM_WholeAnalysisOfTheEnglishExample)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity/method_table.h"
 #include "capacity/tip_capacity.h"
 #include "capacity/tip_depth_profile.h"
 #include "common/errors.h"
@@ -19,26 +20,18 @@ namespace varno {
 namespace {
 
 // Unit weights of the pile material (kcf / kN/m3) and of water.
-constexpr double TIMBER_UNIT_WEIGHT_ENGLISH = sp(0.05f);
-constexpr double TIMBER_UNIT_WEIGHT_SI = 7.854350566864014;
-constexpr double CONCRETE_UNIT_WEIGHT_ENGLISH = sp(0.15f);
-constexpr double CONCRETE_UNIT_WEIGHT_SI = 23.563051223754883;
-constexpr double STEEL_UNIT_WEIGHT_ENGLISH = sp(0.49f);
-constexpr double STEEL_UNIT_WEIGHT_SI = 76.9726333618164;
-constexpr double WATER_UNIT_WEIGHT_ENGLISH = sp(0.0624f);
-constexpr double WATER_UNIT_WEIGHT_SI = sp(9.8f);
+constexpr PerUnitSystem TIMBER_UNIT_WEIGHT{sp(0.05f), 7.854350566864014};
+constexpr PerUnitSystem CONCRETE_UNIT_WEIGHT{sp(0.15f), 23.563051223754883};
+constexpr PerUnitSystem STEEL_UNIT_WEIGHT{sp(0.49f), 76.9726333618164};
+constexpr PerUnitSystem WATER_UNIT_WEIGHT{sp(0.0624f), sp(9.8f)};
 // A water table shallower than this acts just below the ground surface.
 constexpr double SHALLOW_WATER_TABLE = 1.0;
 constexpr double SHALLOW_WATER_TABLE_DEPTH = 0.1;
 
-double pile_unit_weight(int type, bool english) {
-  if (type == pile_type::TIMBER) {
-    return english ? TIMBER_UNIT_WEIGHT_ENGLISH : TIMBER_UNIT_WEIGHT_SI;
-  }
-  if (type == pile_type::PRECAST_CONCRETE) {
-    return english ? CONCRETE_UNIT_WEIGHT_ENGLISH : CONCRETE_UNIT_WEIGHT_SI;
-  }
-  return english ? STEEL_UNIT_WEIGHT_ENGLISH : STEEL_UNIT_WEIGHT_SI;
+const PerUnitSystem& pile_unit_weight(int type) {
+  if (type == pile_type::TIMBER) return TIMBER_UNIT_WEIGHT;
+  if (type == pile_type::PRECAST_CONCRETE) return CONCRETE_UNIT_WEIGHT;
+  return STEEL_UNIT_WEIGHT;
 }
 
 // Self weight of the pile, the stick-up included, down to a penetration.
@@ -68,20 +61,16 @@ struct SelfWeight {
 
 }  // namespace
 
-void select_plugged_or_unplugged_tip(State& state) {
-  const int code = state.analysis.tip_method_code;
-  check_tip_method_code(code);
-  const int m = tip_row_count(state.pile);
-  const int n = state.seg.segment_count;
-  const PileProperties& pile = state.pile;
-  const RunOptions& run = state.run;
-  PileSegments& seg = state.seg;
-  TipCapacityWork& tip = state.tip;
-  MethodResults& res = state.results;
-  const bool english = run.unit_system < unit_system::SI;
-  const double diameter_to_length = english ? INCHES_PER_FOOT : MM_PER_METRE;
-  const double diameter_squared_to_area =
-      english ? SQUARE_INCHES_PER_SQUARE_FOOT : SQUARE_MM_PER_SQUARE_METRE;
+void select_plugged_or_unplugged_tip(const MethodInputs& in, const MethodRow& row,
+                                     TipCapacityWork& tip, MethodResult& own) {
+  const int m = in.row_count;
+  const PileSegments& seg = in.column;
+  const int n = seg.segment_count;
+  const PileProperties& pile = in.pile;
+  const RunOptions& run = in.run;
+  const UnitFactors& units = in.units;
+  const double diameter_to_length = units.diameter_per_length;
+  const double diameter_squared_to_area = units.diameter_squared_per_area;
   const double v = pile.vertical_increment;
   const double along_pile = pile.length_increment / v;
 
@@ -93,23 +82,23 @@ void select_plugged_or_unplugged_tip(State& state) {
   }
   const double plugged_area = pile.tip_area > TOL_1E_4 ? pile.tip_area : PI_OVER_4_TIP * d * d;
 
-  // 2. Segment thicknesses and the maximum plugged tip of each segment.
+  // 2. The maximum plugged tip of each segment (the segment heights are the soil column's).
   for (int i = 1; i <= n; ++i) {
-    const double h = tip_profile::segment_thickness(seg, i);
-    seg.seg_height(i) = h;
     tip.seg_max_tip(i) = seg.seg_max_unit_bearing(i) * plugged_area;
-    tip.seg_max_tip_integral(i) = tip.seg_max_tip(i) * h;
+    tip.seg_max_tip_integral(i) = tip.seg_max_tip(i) * tip_profile::segment_thickness(seg, i);
   }
 
   // 3. Plugged tip at the points. ICP/MTD: a plugged pile never bears less than its annulus.
   for (int p = 1; p <= 2 * n; ++p) {
     double plugged = tip.point_unit_end_bearing.point(p) * plugged_area;
-    if (code == tip_method::ICP) plugged = std::max(plugged, tip.point_annulus_tip.point(p));
+    if (row.plugged_tip_at_least_annulus) {
+      plugged = std::max(plugged, tip.point_annulus_tip.point(p));
+    }
     tip.point_plugged_tip.point(p) = plugged;
   }
   for (int i = 1; i <= n; ++i) {
-    tip.seg_plugged_integral(i) =
-        (tip.point_plugged_tip.top(i) + tip.point_plugged_tip.bottom(i)) / 2.0 * seg.seg_height(i);
+    tip.seg_plugged_integral(i) = (tip.point_plugged_tip.top(i) + tip.point_plugged_tip.bottom(i)) /
+                                  2.0 * tip_profile::segment_thickness(seg, i);
   }
 
   // 4. Plugged tip at the rows, limited by the maximum unit bearing. A negative averaging
@@ -139,25 +128,21 @@ void select_plugged_or_unplugged_tip(State& state) {
     tip.row_plugged_tip(j) = plugged - max_tip > TOL_1E_6 ? max_tip : plugged;
   }
 
-  // 5. Row depths.
-  for (int j = 1; j <= m; ++j) state.grid.row_depth(j) = (j - 1) * v;
-
-  // 6. Water table and self weight.
-  double& water_table = state.soil.water_table_depth;
-  if (water_table < SHALLOW_WATER_TABLE) water_table = SHALLOW_WATER_TABLE_DEPTH;
+  // 5. Water table and self weight. A water table given shallower than 1 ft or 1 m acts just
+  //    below the ground surface.
+  const double given_water_table = in.soil.water_table_depth;
+  const double water_table =
+      given_water_table < SHALLOW_WATER_TABLE ? SHALLOW_WATER_TABLE_DEPTH : given_water_table;
   const bool closed = pile.inside_diameter < TOL_1E_10 || pile.closed_end == pile_end::CLOSED;
   SelfWeight weight;
-  weight.material = pile_unit_weight(pile.pile_type, english);
-  weight.water = english ? WATER_UNIT_WEIGHT_ENGLISH : WATER_UNIT_WEIGHT_SI;
-  if (run.unit_system == unit_system::ENGLISH || run.unit_system == unit_system::SI) {
-    weight.weight_area = PI_OVER_4_TIP *
-                         (pile.outside_diameter * pile.outside_diameter -
-                          pile.inside_diameter * pile.inside_diameter) /
-                         diameter_squared_to_area;
-  }
+  weight.material = units.of(pile_unit_weight(pile.pile_type));
+  weight.water = units.of(WATER_UNIT_WEIGHT);
+  weight.weight_area = PI_OVER_4_TIP *
+                       (pile.outside_diameter * pile.outside_diameter -
+                        pile.inside_diameter * pile.inside_diameter) /
+                       diameter_squared_to_area;
   if (pile.cross_section_area > TOL_1E_6) {
-    weight.weight_area =
-        english ? pile.cross_section_area / SQUARE_INCHES_PER_SQUARE_FOOT : pile.cross_section_area;
+    weight.weight_area = pile.cross_section_area / units.given_area_per_area;
   }
   weight.full_area =
       PI_OVER_4_TIP * pile.outside_diameter * pile.outside_diameter / diameter_squared_to_area;
@@ -174,24 +159,17 @@ void select_plugged_or_unplugged_tip(State& state) {
   // The plug starts empty at the ground surface in every computation.
   for (int j = 1; j <= m; ++j) {
     tip.row_accumulated_plug_friction(j) = 0.0;
-    res.plug_length(j) = 0.0;
+    own.plug_length(j) = 0.0;
   }
 
-  const auto store = [&](int j, double tip_value, int flag) {
-    res.row_tip_capacity(j) = tip_value;
-    res.plug_flag(j, code) = flag;
-    if (code == tip_method::FHWA) {
-      res.fhwa_tip_capacity(j) = tip_value;
-      res.fhwa_plug_length(j) = res.plug_length(j);
-    } else if (code == tip_method::USACE) {
-      res.usace_tip_capacity(j) = tip_value;
-      res.usace_plug_length(j) = res.plug_length(j);
-    } else if (code == tip_method::USER_UNITS_TENSION) {
-      res.row_end_bearing(j) = tip_value;
-    }
+  // The method's tip, before the LRFD bearing factor that the driver applies to tip_capacity.
+  const auto store = [&own](int j, double tip_value, int flag) {
+    own.tip_capacity(j) = tip_value;
+    own.unfactored_tip_capacity(j) = tip_value;
+    own.plug_flag(j) = flag;
   };
 
-  // 7. Closed end: always plugged.
+  // 6. Closed end: always plugged.
   if (closed) {
     for (int j = 1; j <= m; ++j) {
       if (tension) tip.row_plugged_tip(j) = weight.at((j - 1) * v);
@@ -201,11 +179,11 @@ void select_plugged_or_unplugged_tip(State& state) {
     return;
   }
 
-  // 8. Open end.
+  // 7. Open end.
   const bool solid_end_section =
       pile.end_section_inside_diameter < TOL_1E_4 && pile.end_section_length > TOL_1E_4;
   auto& x = tip.row_accumulated_plug_friction;
-  auto& plug_length = res.plug_length;
+  auto& plug_length = own.plug_length;
   for (int j = 1; j <= m; ++j) {
     const double y = (j - 1) * v;
     const double annulus = tip.row_annulus_tip(j);

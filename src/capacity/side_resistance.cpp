@@ -5,18 +5,15 @@
 
 #include "common/codes.h"
 #include "common/constants.h"
-#include "soil/penetration_grid.h"
 
 namespace varno {
 
 namespace {
 
-bool is_si(const RunOptions& run) { return run.unit_system > unit_system::ENGLISH; }
-
 // Pile perimeter for the increment that ends at row depth x.
-double increment_perimeter(const State& state, const SideResistanceVariant& variant, double x) {
-  const PileProperties& pile = state.pile;
-  const double d = pile.outside_diameter / (is_si(state.run) ? MM_PER_METRE : INCHES_PER_FOOT);
+double increment_perimeter(const MethodInputs& in, const SideResistanceVariant& variant, double x) {
+  const PileProperties& pile = in.pile;
+  const double d = pile.outside_diameter / in.units.diameter_per_length;
   if (variant.perimeter == SidePerimeter::TAPER_REDUCED && pile.taper_angle > 0.0) {
     // Diameter of the tapered pile at the lower row of the increment.
     const double taper = std::tan(pile.taper_angle * TAPER_RADIANS_PER_DEGREE);
@@ -27,33 +24,32 @@ double increment_perimeter(const State& state, const SideResistanceVariant& vari
 
 }  // namespace
 
-void set_side_row_depths(State& state, int row_count) {
-  for (int j = 1; j <= row_count; ++j) {
-    state.grid.row_depth(j) = static_cast<double>(j - 1) * state.pile.vertical_increment;
+double row_vertical_depth(const PileProperties& pile, int row) {
+  return static_cast<double>(row - 1) * pile.vertical_increment;
+}
+
+int segment_of_row(const PileSegments& column, int row) {
+  return std::min(row, std::max(column.segment_count, 1));
+}
+
+void set_row_max_unit_friction(const MethodInputs& in, SegmentValues max_unit_friction,
+                               SideFrictionWork& work) {
+  const auto& fmax = in.column.*max_unit_friction;
+  for (int j = 1; j <= in.row_count; ++j) {
+    work.row_max_unit_friction(j) = fmax(segment_of_row(in.column, j));
   }
 }
 
-int segment_of_row(const PileSegments& seg, int row) {
-  return std::min(row, std::max(seg.segment_count, 1));
-}
-
-void set_row_max_unit_friction(State& state, int row_count, int method_column) {
-  for (int j = 1; j <= row_count; ++j) {
-    state.side.row_max_unit_friction(j, method_column) =
-        state.seg.seg_max_unit_friction(segment_of_row(state.seg, j));
-  }
-}
-
-double unit_friction_at_depth(const PileSegments& seg, const PointPairs<MAX_SEGMENTS>& pairs,
+double unit_friction_at_depth(const PileSegments& column, const PointPairs<MAX_SEGMENTS>& pairs,
                               double x, double zero_friction_length) {
   if (x - zero_friction_length <= -TOL_1E_6) return 0.0;
-  const int n = seg.segment_count;
+  const int n = column.segment_count;
   if (n < 1) return 0.0;  // no soil column: no friction
-  const double h1 = seg.seg_height(1);
+  const double h1 = column.seg_height(1);
   if (x - h1 <= TOL_1E_6) return pairs.top(1) + (pairs.bottom(1) - pairs.top(1)) / h1 * x;
   double depth = h1;  // bottom of segment k
   for (int k = 2; k <= n; ++k) {
-    const double h = seg.seg_height(k);
+    const double h = column.seg_height(k);
     depth += h;
     if (x - depth <= TOL_1E_6) {
       return pairs.top(k) + (pairs.bottom(k) - pairs.top(k)) / h * (x - depth + h);
@@ -63,37 +59,29 @@ double unit_friction_at_depth(const PileSegments& seg, const PointPairs<MAX_SEGM
   return pairs.bottom(n);
 }
 
-void accumulate_side_resistance(State& state, const PointPairs<MAX_SEGMENTS>& segment_pairs,
-                                const SideResistanceVariant& variant, int method_column) {
-  const PileProperties& pile = state.pile;
-  const RunOptions& run = state.run;
-  const PileSegments& seg = state.seg;
-  SideFrictionWork& side = state.side;
-  MethodResults& results = state.results;
+void accumulate_side_resistance(const MethodInputs& in, const PointPairs<MAX_SEGMENTS>& pairs,
+                                const SideResistanceVariant& variant, SideFrictionWork& work,
+                                MethodResult& own) {
+  const PileProperties& pile = in.pile;
+  const RunOptions& run = in.run;
+  const PileSegments& column = in.column;
+  auto& f = work.row_unit_friction;
+  auto& increment = work.row_side_increment;
+  auto& cumulative = work.row_cumulative_side;
+  auto& factored = work.row_factored_cumulative_side;
+  auto& clipped = work.row_unit_friction_clipped;
+  const int m = in.row_count;
 
-  const bool fhwa_rows = variant.rows == SideRows::FHWA;
-  Array1<double, MAX_ROWS>& f = fhwa_rows ? results.fhwa_unit_friction : side.row_unit_friction;
-  Array1<double, MAX_ROWS>& increment =
-      fhwa_rows ? results.fhwa_side_increment : side.row_side_increment;
-  Array1<double, MAX_ROWS>& cumulative =
-      fhwa_rows ? results.fhwa_cumulative_side : side.row_cumulative_side;
-  Array1<double, MAX_ROWS>& factored = side.row_factored_cumulative_side;
-  Array1<double, MAX_ROWS>& clipped = side.row_unit_friction_clipped;
-
-  // Rows and their depths.
-  const int m = compute_row_count(pile);
-  set_side_row_depths(state, m);
-
-  // Unit friction at the rows.
+  // Unit friction at the rows, at their vertical depths.
   for (int j = 1; j <= m; ++j) {
-    f(j) = unit_friction_at_depth(seg, segment_pairs, state.grid.row_depth(j),
+    f(j) = unit_friction_at_depth(column, pairs, row_vertical_depth(pile, j),
                                   pile.zero_friction_length);
   }
 
   // Maximum unit friction at the rows.
   const bool limited = variant.rule != IncrementRule::NO_MAXIMUM;
-  if (limited) set_row_max_unit_friction(state, m, method_column);
-  auto fmax = [&](int j) { return side.row_max_unit_friction(j, method_column); };
+  if (limited) set_row_max_unit_friction(in, variant.max_unit_friction, work);
+  auto fmax = [&](int j) { return work.row_max_unit_friction(j); };
 
   // Tension factor.
   if (variant.tension_factor && run.loading_type == loading::TENSION) {
@@ -111,24 +99,24 @@ void accumulate_side_resistance(State& state, const PointPairs<MAX_SEGMENTS>& se
       clipped(1) = f(1);
       break;
   }
-  if (limited) side.row_max_increment(1, method_column) = 0.0;
+  if (limited) work.row_max_increment(1) = 0.0;
   increment(1) = 0.0;
   cumulative(1) = 0.0;
   factored(1) = 0.0;
-  results.method_cumulative_side(1, method_column) = 0.0;
+  own.method_cumulative_side(1) = 0.0;
 
   // Clipping, increments and cumulative sums along the pile.
   for (int j = 2; j <= m; ++j) {
     // The increments use the length along the pile, not the vertical increment.
     const double c =
-        pile.length_increment * 0.5 * increment_perimeter(state, variant, state.grid.row_depth(j));
+        pile.length_increment * 0.5 * increment_perimeter(in, variant, row_vertical_depth(pile, j));
     double dq = 0.0;
     switch (variant.rule) {
       case IncrementRule::LIMIT_BY_MAXIMUM_INCREMENT: {
         clipped(j) = std::min(f(j), fmax(j));
         const double i_raw = (f(j - 1) + f(j)) * c;
         const double i_max = (fmax(j - 1) + fmax(j)) * c;
-        side.row_max_increment(j, method_column) = i_max;
+        work.row_max_increment(j) = i_max;
         dq = (i_raw - i_max <= TOL_1E_6) ? i_raw : i_max;
         break;
       }
@@ -136,7 +124,7 @@ void accumulate_side_resistance(State& state, const PointPairs<MAX_SEGMENTS>& se
         const double i_raw = (f(j - 1) + f(j)) * c;  // row above already clipped
         f(j) = std::min(f(j), fmax(j));
         const double i_max = (fmax(j - 1) + fmax(j)) * c;
-        side.row_max_increment(j, method_column) = i_max;
+        work.row_max_increment(j) = i_max;
         dq = (i_raw - i_max > TOL_1E_6) ? i_max : i_raw;
         break;
       }
@@ -147,16 +135,21 @@ void accumulate_side_resistance(State& state, const PointPairs<MAX_SEGMENTS>& se
     }
     increment(j) = dq;
     cumulative(j) = cumulative(j - 1) + dq;
-    factored(j) = factored(j - 1) + dq * seg.seg_lrfd_friction_factor(segment_of_row(seg, j));
+    factored(j) = factored(j - 1) + dq * column.seg_lrfd_friction_factor(segment_of_row(column, j));
   }
 
   // The method column follows the LRFD option (factored with 1, unfactored otherwise); the
   // working cumulative rows end as the factored values whatever the option.
   const bool reduced = run.lrfd_option == lrfd_option::REDUCED;
   for (int j = 2; j <= m; ++j) {
-    results.method_cumulative_side(j, method_column) = reduced ? factored(j) : cumulative(j);
+    own.method_cumulative_side(j) = reduced ? factored(j) : cumulative(j);
     cumulative(j) = factored(j);
   }
+
+  // The unit friction the method prints and hands over: clipped apart (rules A and C) or in
+  // place (rule B).
+  const auto& printed = variant.rule == IncrementRule::CLIP_IN_PLACE ? f : clipped;
+  for (int j = 1; j <= m; ++j) own.method_unit_friction(j) = printed(j);
 }
 
 }  // namespace varno

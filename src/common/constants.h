@@ -3,6 +3,8 @@
 // precision, and the published results depend on exactly those values, so each is written out
 // here once, as the widened double, and used by name everywhere else.
 
+#include "common/unit_factors.h"
+
 namespace varno {
 
 // Fixed capacities.
@@ -44,9 +46,12 @@ inline constexpr double NO_USER_LIMIT = 9999999.0;  // maximum unit friction or 
 inline constexpr double API_DEFAULT_MAX_FRICTION_MARKER = 9999.0;
 inline constexpr double WATER_TABLE_NONE = 99999.0;
 inline constexpr double DEFAULT_EARTH_PRESSURE_COEFFICIENT = 0.800000011920929;  // 0.8
-inline constexpr double WATER_TABLE_UNIT_WEIGHT_ENGLISH =
-    75.0;                                                   // pcf: below it the soil is submerged
-inline constexpr double WATER_TABLE_UNIT_WEIGHT_SI = 12.0;  // kN/m3
+// An effective unit weight below this (pcf / kN/m3) is a submerged one.
+inline constexpr PerUnitSystem WATER_TABLE_UNIT_WEIGHT{75.0, 12.0};
+// Movement at peak side load transfer when none is given: 0.01 times the outside diameter.
+inline constexpr double DEFAULT_PEAK_MOVEMENT_PER_DIAMETER = 0.009999999776482582;  // 0.01
+// Ratio of residual to peak side load transfer of clay when none is given.
+inline constexpr double DEFAULT_RESIDUAL_RATIO = 0.8999999761581421;  // 0.9
 
 // Unit conversions within each unit system: diameters are held in inches or millimetres,
 // lengths in feet or metres, English stresses of the soil table in psf or ksf.
@@ -69,8 +74,7 @@ inline constexpr double PA_ENGLISH_KSF = 2.11680006980896;
 inline constexpr double PA_SI_KPA = 100.0;
 
 // Critical depth by stress: 3.5 ksf, and the same stress in kPa.
-inline constexpr double CRITICAL_STRESS_ENGLISH_KSF = 3.5;
-inline constexpr double CRITICAL_STRESS_SI_KPA = 167.5800018310547;
+inline constexpr PerUnitSystem CRITICAL_STRESS{3.5, 167.5800018310547};
 
 // Undrained strength from cone resistance: cu = qc / 15.
 inline constexpr double CONE_FACTOR_UNDRAINED = 15.0;

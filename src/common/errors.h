@@ -1,6 +1,7 @@
 #pragma once
-// The three ways a run can end early. Each is caught at the entry point: the message goes to
-// standard error and, when the report is open, into the report; the files are closed and the
+// The three ways a run can end early. Each is caught where the call turns failures into result
+// codes (driver/engine_call.cpp): a stop's message goes where its check writes it, a fatal error
+// to standard error and, when the report is open, into the report; the files are closed and the
 // call returns RESULT_NOT_PROCEEDED. None of them ends the host's process.
 
 #include <stdexcept>
@@ -15,11 +16,39 @@ class FatalIoError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// An input check of the analysis stopped the run; its message has already been written where
-// the check writes it (report, console), so the entry adds nothing.
-class RunStopped : public std::runtime_error {
+// Why an input check stopped the analysis, with what its message shows. Computing code throws
+// the stop (AnalysisStopped); report/ writes its message on the console and in the report where
+// the check's message belongs, and the call returns RESULT_NOT_PROCEEDED with nothing in the plot
+// data file.
+struct StopCause {
+  enum class Kind {
+    // The soil profile ends above the embedded length plus two pile diameters.
+    SOIL_EXTENT,
+    // More soil segments than the column holds.
+    SEGMENT_LIMIT,
+    // Input the analysis cannot use: lines of text, separated by '\n'.
+    REFUSED_INPUT,
+  };
+  Kind kind = Kind::REFUSED_INPUT;
+  double deepest_soil_depth = 0.0;  // ft / m (SOIL_EXTENT)
+  double required_depth = 0.0;      // ft / m, embedded length plus two diameters (SOIL_EXTENT)
+  bool console_warning = false;     // SOIL_EXTENT: the console warning goes with the stop
+  int segment_count = 0;            // SEGMENT_LIMIT
+  std::string lines;                // REFUSED_INPUT
+
+  static StopCause soil_extent(double deepest_soil_depth, double required_depth,
+                               bool console_warning);
+  static StopCause segment_limit(int segment_count);
+  static StopCause refused_input(std::string lines);
+};
+
+class AnalysisStopped : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit AnalysisStopped(StopCause cause);
+  const StopCause& cause() const { return cause_; }
+
+ private:
+  StopCause cause_;
 };
 
 // A fault of the engine itself (an index outside an array). Reported like a fatal error so

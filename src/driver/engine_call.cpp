@@ -6,6 +6,7 @@
 
 #include "common/errors.h"
 #include "driver/run_sequence.h"
+#include "report/stop_messages.h"
 
 namespace varno {
 
@@ -38,8 +39,13 @@ int analyse_one_pile(State& state, RunIo& io) {
   int result = result_code::COMPLETED;
   try {
     run_axial_pile_analysis(state, io);
-  } catch (const RunStopped&) {
+  } catch (const AnalysisStopped& stop) {
     result = result_code::NOT_PROCEEDED;
+    try {
+      write_stop_message(io, stop.cause(), state.texts);
+    } catch (const std::exception& e) {
+      report_failure(io, e.what());
+    }
   } catch (const FatalIoError& e) {
     report_failure(io, e.what());
     result = result_code::NOT_PROCEEDED;

@@ -5,21 +5,17 @@
 
 namespace varno {
 
-void compute_cross_section_area(State& state) {
-  PileProperties& pile = state.pile;
-  if (pile.area_option != area_option::COMPUTED) return;
-
-  const double d_out = pile.input_outside_diameter;
-  const double d_in = pile.inside_diameter;
-  const bool si = state.run.unit_system != unit_system::ENGLISH;
+double compute_cross_section_area(const PileProperties& pile, const UnitFactors& units) {
+  if (pile.area_option != area_option::COMPUTED) return pile.input_cross_section_area;
 
   // An H-pile or a noncircular precast section has no diameter to speak of: its steel or
-  // concrete area is the tip area the user gave.
+  // concrete area is the tip area the user gave, in2 or m2 as read.
   if (pile.pile_type == pile_type::H_PILE ||
       (pile.pile_type == pile_type::PRECAST_CONCRETE && pile.pile_perimeter > 0.0)) {
-    pile.cross_section_area = pile.input_tip_area;
-    return;
+    return pile.input_tip_area;
   }
+  const double d_out = pile.input_outside_diameter;
+  const double d_in = pile.inside_diameter;
   double area = 0.0;
   if (pile.pile_type == pile_type::STEEL_PIPE ||
       (pile.pile_type == pile_type::PRECAST_CONCRETE && pile.pile_perimeter == 0.0)) {
@@ -27,16 +23,23 @@ void compute_cross_section_area(State& state) {
   } else {
     area = PI_OVER_4_SECTION * d_out * d_out;  // solid section
   }
-  if (si) area = area / MM_PER_METRE / MM_PER_METRE;  // mm2 to m2
-  pile.cross_section_area = area;
+  if (units.si) area = area / MM_PER_METRE / MM_PER_METRE;  // mm2 to m2
+  return area;
 }
 
-void convert_to_embedded_length(State& state) {
-  state.pile.pile_length = state.pile.pile_length - state.pile.stickup_length;
+double convert_to_embedded_length(const PileProperties& pile) {
+  return pile.input_pile_length - pile.stickup_length;
 }
 
-void convert_batter_to_radians(State& state) {
-  state.pile.batter_angle = PI_SINGLE * state.pile.batter_angle / 180.0;
+double convert_batter_to_radians(double batter_degrees) {
+  return PI_SINGLE * batter_degrees / 180.0;
+}
+
+void complete_pile_properties(State& state) {
+  PileProperties& pile = state.pile;
+  pile.cross_section_area = compute_cross_section_area(pile, state.units);
+  pile.pile_length = convert_to_embedded_length(pile);
+  pile.batter_angle = convert_batter_to_radians(pile.input_batter_angle);
 }
 
 }  // namespace varno

@@ -3,9 +3,19 @@
 
 namespace varno {
 
-// The three inputs that the input echo completes in place, once per run, in this order.
-void compute_cross_section_area(State& state);  // area option 0: the section from the geometry
-void convert_to_embedded_length(State& state);  // total length - stick-up
-void convert_batter_to_radians(State& state);
+// The three inputs that the analysis reads in a completed form. Each is computed from the
+// values as read, which stay as they are, so completing twice gives the same values.
+
+// Area option 0: the section area from the pile geometry, in2 (English) or m2 (SI); for every
+// other option the constant area as read.
+double compute_cross_section_area(const PileProperties& pile, const UnitFactors& units);
+// The embedded length: total length as read - stick-up, ft / m.
+double convert_to_embedded_length(const PileProperties& pile);
+// The batter as read, degrees, in radians.
+double convert_batter_to_radians(double batter_degrees);
+
+// Stores the three completed values (cross_section_area, pile_length, batter_angle) that every
+// step after the input checks reads. The run calls it once, before the input echo.
+void complete_pile_properties(State& state);
 
 }  // namespace varno

@@ -1,22 +1,11 @@
 #include "input/cpt_profile_file.h"
 
-#include <charconv>
 #include <string>
 
 #include "common/constants.h"
 #include "input/free_format_reader.h"
 
 namespace varno {
-
-namespace {
-
-std::string shortest_text(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-}  // namespace
 
 void read_cpt_profile_file(State& state, InputUnit& unit) {
   InputUnitCloser closer(unit);

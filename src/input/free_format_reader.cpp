@@ -187,6 +187,12 @@ NumberStatus parse_integer(std::string_view token, int& value) {
   return NumberStatus::Ok;
 }
 
+std::string shortest_text(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 std::string quote_token(std::string_view token) {
   constexpr std::size_t kShown = 32;
   static const char* const kHex = "0123456789ABCDEF";

@@ -57,6 +57,9 @@ NumberStatus parse_integer(std::string_view token, int& value);
 // with unprintable bytes shown as \xNN.
 std::string describe_number_problem(NumberStatus status, std::string_view token);
 std::string quote_token(std::string_view token);
+// A value read from a file in the shortest form that reads back as the same number, for a
+// message.
+std::string shortest_text(double value);
 
 // One item of a read statement: where the value goes, its type and its name for messages.
 class FreeFormatItem {

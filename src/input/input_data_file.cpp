@@ -77,6 +77,7 @@ void read_units_and_counts(State& state, InputUnit& unit) {
     unit.fail(record, item_text("unit_system") + std::to_string(units) +
                           " is not a unit system (1 English, 2 SI)");
   }
+  state.units = make_unit_factors(units);
   if (state.run.printing_increment < 1) {
     unit.fail(record, item_text("printing_increment") +
                           std::to_string(state.run.printing_increment) +
@@ -120,15 +121,18 @@ void read_pile_record_line(State& state, InputUnit& unit) {
   PileProperties& pile = state.pile;
   pile.pile_perimeter = list[0];
   pile.input_tip_area = list[1];
-  pile.tip_area = state.run.unit_system == unit_system::ENGLISH
-                      ? list[1] / SQUARE_INCHES_PER_SQUARE_FOOT
-                      : list[1];
+  pile.tip_area = list[1] / state.units.given_area_per_area;
   pile.input_outside_diameter = list[2];
   pile.outside_diameter = list[2];
   pile.inside_diameter = list[3];
   pile.elastic_modulus = list[4];
-  pile.pile_length = list[5];
+  pile.input_pile_length = list[5];
   pile.stickup_length = list[6];
+  // The axial stiffness of the load-settlement analysis divides by the modulus.
+  if (!(pile.elastic_modulus > 0.0)) {
+    unit.fail(record, "number 5 of the line (elastic_modulus): " +
+                          shortest_text(pile.elastic_modulus) + " is not positive");
+  }
   // A noncircular section is given by its perimeter: the equivalent diameter carries the same
   // perimeter, and the section counts as solid.
   if (pile.pile_perimeter > TOL_1E_10) {
@@ -156,13 +160,13 @@ void read_end_section(State& state, InputUnit& unit) {
       unit, "record 6 (enhanced end section and batter)",
       {FreeFormatItem::real("end_section_length", pile.end_section_length),
        FreeFormatItem::real("end_section_inside_diameter", pile.end_section_inside_diameter),
-       FreeFormatItem::real("batter_angle", pile.batter_angle)});
+       FreeFormatItem::real("batter_angle", pile.input_batter_angle)});
   if (pile.end_section_length < TOL_1E_5) {
     // No end section: the tip carries the pile's own inside diameter, and the end-section
     // length reaches just short of the total length so that the plug is counted from the top.
     pile.end_section_given = 0;
     pile.end_section_inside_diameter = pile.inside_diameter;
-    pile.end_section_length = pile.pile_length - TOL_1E_7;
+    pile.end_section_length = pile.input_pile_length - TOL_1E_7;
   } else {
     pile.end_section_given = 1;
   }
@@ -224,10 +228,10 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
     soil.soil(p, soil_col::REMOLDED_STRENGTH) = 0.0;
   }
 
-  const bool english = state.run.unit_system == unit_system::ENGLISH;
+  const bool english = state.units.english;
   // The first point whose effective unit weight is a buoyant one lies below the water table.
   if (soil.water_table_depth >= WATER_TABLE_NONE) {
-    const double limit = english ? WATER_TABLE_UNIT_WEIGHT_ENGLISH : WATER_TABLE_UNIT_WEIGHT_SI;
+    const double limit = state.units.of(WATER_TABLE_UNIT_WEIGHT);
     if (soil.soil(p, soil_col::EFFECTIVE_UNIT_WEIGHT) < limit)
       soil.water_table_depth = soil.point_depth(p);
   }
@@ -278,10 +282,32 @@ void read_area_table(State& state, InputUnit& unit) {
                     FreeFormatItem::integer("area_option", pile.area_option)});
   check_capacity(unit, record, "section_count", pile.section_count, MAX_AREA_ROWS,
                  "area table rows");
+  // The table is the axial stiffness of the load-settlement analysis when the option asks for
+  // it: it needs a row, areas that carry load and distances that increase down the pile (the
+  // stiffness between two rows is interpolated by distance).
+  const bool table_used = pile.area_option >= area_option::TABLE;
+  if (table_used && pile.section_count < 1) {
+    unit.fail(record, item_text("section_count") + std::to_string(pile.section_count) +
+                          ": area option " + std::to_string(pile.area_option) +
+                          " takes the axial stiffness from the table of cross-section areas, "
+                          "which needs at least one row");
+  }
   for (int k = 1; k <= pile.section_count; ++k) {
-    read_free_format(unit, "area table row " + std::to_string(k),
+    const std::string row = "area table row " + std::to_string(k);
+    read_free_format(unit, row,
                      {FreeFormatItem::real("section_distance", pile.section_distance(k)),
                       FreeFormatItem::real("section_area", pile.section_area(k))});
+    if (!table_used) continue;
+    if (!(pile.section_area(k) > 0.0)) {
+      unit.fail(row, item_text("section_area") + shortest_text(pile.section_area(k)) +
+                         " is not positive; a section must have an area to carry load");
+    }
+    if (k > 1 && !(pile.section_distance(k) > pile.section_distance(k - 1))) {
+      unit.fail(row, item_text("section_distance") + shortest_text(pile.section_distance(k)) +
+                         " is not below the distance " +
+                         shortest_text(pile.section_distance(k - 1)) + " of row " +
+                         std::to_string(k - 1) + "; the distances must increase down the pile");
+    }
   }
 }
 
@@ -362,6 +388,7 @@ void read_input_data_file(State& state, InputUnit& unit) {
   // Every field of these records comes from this file or from a rule of this reader; nothing
   // of an earlier reading may remain. The two presets are those of the run sequence.
   state.run = RunOptions{};
+  state.units = UnitFactors{};
   state.pile = PileProperties{};
   state.soil = SoilProfile{};
   state.load_transfer = LoadTransferOptions{};
@@ -379,9 +406,10 @@ void read_input_data_file(State& state, InputUnit& unit) {
   read_pile_and_method_options(state, unit);
   read_method_selection(state, unit);
 
-  read_free_format(unit, "record 9 (soil depth and section area)",
-                   {FreeFormatItem::real("deepest_soil_depth", state.soil.deepest_soil_depth),
-                    FreeFormatItem::real("cross_section_area", state.pile.cross_section_area)});
+  read_free_format(
+      unit, "record 9 (soil depth and section area)",
+      {FreeFormatItem::real("deepest_soil_depth", state.soil.deepest_soil_depth),
+       FreeFormatItem::real("cross_section_area", state.pile.input_cross_section_area)});
 
   for (int p = 1; p <= state.soil.point_count; ++p) read_soil_point(state, unit, p);
 

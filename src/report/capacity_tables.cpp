@@ -20,53 +20,19 @@ constexpr std::string_view HEAD_FORCE_ENGLISH = "KIP    ";
 constexpr std::string_view HEAD_LENGTH_SI = "M.     ";
 constexpr std::string_view HEAD_FORCE_SI = "KN.    ";
 
-double fhwa_unit_friction(const State& s, int j) { return s.results.fhwa_unit_friction(j); }
-double usace_unit_friction(const State& s, int j) { return s.side.row_unit_friction(j); }
-double lambda_unit_friction(const State& s, int j) { return s.results.lambda_unit_friction(j); }
-double clipped_unit_friction(const State& s, int j) { return s.side.row_unit_friction_clipped(j); }
-double user_unit_friction(const State& s, int j) { return s.seg.seg_user_unit_friction(j); }
-
-const std::array<CapacityTableSources, method::COUNT> SOURCES{{
-    {method::FHWA, "*  FED. HWY. METHOD  *", tip_method::FHWA, &MethodResults::fhwa_tip_capacity,
-     &MethodResults::fhwa_plug_length, fhwa_unit_friction},
-    {method::USACE, "* ARMY CORPS METHOD  *", tip_method::USACE, &MethodResults::usace_tip_capacity,
-     &MethodResults::usace_plug_length, usace_unit_friction},
-    {method::REVISED_LAMBDA, "*  LAMBDA 2 METHOD   *", tip_method::REVISED_LAMBDA,
-     &MethodResults::row_tip_capacity, &MethodResults::plug_length, lambda_unit_friction},
-    {method::API, "*  API RP-2A (2010)  *", tip_method::API, &MethodResults::row_tip_capacity,
-     &MethodResults::plug_length, clipped_unit_friction},
-    {method::USER_UNITS, "* GENERAL METHOD *", 0, &MethodResults::row_end_bearing, nullptr,
-     user_unit_friction},
-    {method::NGI, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *", tip_method::NGI,
-     &MethodResults::row_tip_capacity, &MethodResults::plug_length, clipped_unit_friction},
-    {method::ICP, "*  IMPERIAL COLLEGE (MTD) METHOD  *", tip_method::ICP,
-     &MethodResults::row_tip_capacity, &MethodResults::plug_length, clipped_unit_friction},
-    {method::FUGRO, "*    FUGRO 2004 (FUGRO) METHOD    *", tip_method::FUGRO,
-     &MethodResults::row_tip_capacity, &MethodResults::plug_length, clipped_unit_friction},
-    {method::UWA, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *", tip_method::UWA,
-     &MethodResults::row_tip_capacity, &MethodResults::plug_length, clipped_unit_friction},
-}};
-
 std::string_view trim_trailing_blanks(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-void require_kept(const State& s, int method, const char* table) {
-  if (s.results.method_computed(method) != 1) {
+void require_computed(const State& s, int method, const char* table) {
+  if (s.results.of(method).method_computed != 1) {
     throw InternalError(std::string(table) + " table of method " + std::to_string(method) +
-                        " written before its results were kept in this call");
+                        " written before the method was computed in this call");
   }
 }
 
 }  // namespace
-
-const CapacityTableSources& capacity_table_sources(int method) {
-  if (method < 1 || method > method::COUNT) {
-    throw InternalError("no capacity table sources for method " + std::to_string(method));
-  }
-  return SOURCES[static_cast<std::size_t>(method - 1)];
-}
 
 std::string centre_labels(int width, std::span<const std::string_view> labels) {
   if (width <= 0) return {};
@@ -101,10 +67,10 @@ bool table_has_plug_columns(int loading_type, double inside_diameter, int closed
          plug_condition == plug_condition::COMPUTED && loading_type != loading::TENSION;
 }
 
-void write_capacity_table_header(OutputUnit& unit, std::string_view title, int unit_system,
+void write_capacity_table_header(OutputUnit& unit, std::string_view title, const UnitFactors& units,
                                  int loading_type, double batter_angle, int elevation_output_option,
                                  double inside_diameter, int closed_end, int plug_condition) {
-  const bool english = unit_system == unit_system::ENGLISH;
+  const bool english = units.english;
   const std::string_view len = english ? HEAD_LENGTH_ENGLISH : HEAD_LENGTH_SI;
   const std::string_view force = english ? HEAD_FORCE_ENGLISH : HEAD_FORCE_SI;
 
@@ -169,29 +135,26 @@ void write_capacity_table_header(OutputUnit& unit, std::string_view title, int u
         {std::string_view(heading1), std::string_view(heading2), std::string_view(heading3)});
 }
 
-void keep_method_results(State& state, int method) {
-  const CapacityTableSources& src = capacity_table_sources(method);
-  MethodResults& r = state.results;
-  const RowValues& tip = r.*src.tip;
-  for (int j = 1; j <= state.grid.row_count; ++j) {
-    r.method_unit_friction(j, method) = src.unit_friction(state, j);
-    r.unfactored_tip_capacity(j, method) = tip(j);
+void write_method_table(State& state, RunIo& io, const MethodRow& row) {
+  if (row.table == TableLayout::GENERAL_METHOD_TABLE) {
+    write_general_method_table(state, io);
+  } else {
+    write_capacity_table(state, io, row);
   }
-  r.method_computed(method) = 1;
 }
 
-void write_capacity_table(State& state, RunIo& io, const CapacityTableSources& src) {
-  if (src.method == method::USER_UNITS || src.plug_length == nullptr) {
+void write_capacity_table(State& state, RunIo& io, const MethodRow& row) {
+  if (row.table != TableLayout::CAPACITY_TABLE) {
     throw InternalError("the user-units method has its own table");
   }
-  require_kept(state, src.method, "capacity");
+  require_computed(state, row.method, "capacity");
   const RunOptions& run = state.run;
   const PileProperties& pile = state.pile;
   const PenetrationGrid& grid = state.grid;
-  MethodResults& r = state.results;
+  const MethodResult& r = state.results.of(row.method);
   ReportTexts& texts = state.texts;
 
-  write_capacity_table_header(io.report, src.title, run.unit_system, run.loading_type,
+  write_capacity_table_header(io.report, row.title, state.units, run.loading_type,
                               pile.batter_angle, run.elevation_output_option, pile.inside_diameter,
                               pile.closed_end, run.plug_condition);
 
@@ -203,15 +166,15 @@ void write_capacity_table(State& state, RunIo& io, const CapacityTableSources& s
   static const Layout plain_battered("(11X,F7.2,6X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1)");
   static const Layout plain_vertical("(15X,F7.2,9X,F8.1,8X,F8.1,7X,F9.1)");
 
-  const RowValues& tip = r.*src.tip;
-  const RowValues& plug_length = r.*src.plug_length;
+  const auto& tip = r.tip_capacity;
+  const auto& plug_length = r.plug_length;
   for (const int j : printed_rows(grid.row_count, run.printing_increment)) {
     // The side resistance as the LRFD option asks: unfactored with option 0, reduced with 1.
-    const double side = r.method_cumulative_side(j, src.method);
+    const double side = r.method_cumulative_side(j);
     const double total = side + tip(j);
     if (plug) {
-      texts.plug_mark = r.plug_flag(j, src.tip_code) == plug_state::UNPLUGGED ? texts.star_mark
-                                                                              : texts.blank_mark;
+      texts.plug_mark =
+          r.plug_flag(j) == plug_state::UNPLUGGED ? texts.star_mark : texts.blank_mark;
       const std::string_view mark = texts.plug_mark;
       if (vertical) {
         write(io.report, plug_vertical,
@@ -228,19 +191,15 @@ void write_capacity_table(State& state, RunIo& io, const CapacityTableSources& s
             {grid.row_depth(j), grid.depth_position(j), side, tip(j), total});
     }
     write_plot_capacity_row(io.plot, grid.plot_position(j), side, tip(j),
-                            r.method_unit_friction(j, src.method));
+                            r.method_unit_friction(j));
   }
 }
 
-void write_method_capacity_table(State& state, RunIo& io, int method) {
-  write_capacity_table(state, io, capacity_table_sources(method));
-}
-
 void write_general_method_table(State& state, RunIo& io) {
-  require_kept(state, method::USER_UNITS, "GENERAL METHOD");
+  require_computed(state, method::USER_UNITS, "GENERAL METHOD");
   const RunOptions& run = state.run;
   const PenetrationGrid& grid = state.grid;
-  MethodResults& r = state.results;
+  const MethodResult& r = state.results.of(method::USER_UNITS);
   const std::string_view len = state.texts.length_label;
   const std::string_view force = state.texts.force_label;
   const bool tension = run.loading_type == loading::TENSION;
@@ -276,23 +235,18 @@ void write_general_method_table(State& state, RunIo& io) {
   static const Layout row_battered("(11X,F7.2,6X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1)");
   static const Layout row_vertical("(11X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1)");
   for (const int j : printed_rows(grid.row_count, run.printing_increment)) {
-    // The user-units side resistance carries the LRFD friction factors whatever the option
-    // says: the method's own rule applies them as it sums the user's unit friction.
-    const double side = r.row_skin_friction(j);
-    const double end = r.row_end_bearing(j);
+    // The side resistance as the method's routine leaves it (its own rule applies the LRFD
+    // friction factors as it sums the user's unit friction); the end bearing after the LRFD
+    // bearing factor, in tension the self weight.
+    const double side = r.method_cumulative_side(j);
+    const double end = r.tip_capacity(j);
     const double total = side + end;
     if (vertical) {
       write(io.report, row_vertical, {grid.depth_position(j), side, end, total});
     } else {
       write(io.report, row_battered, {grid.row_depth(j), grid.depth_position(j), side, end, total});
     }
-    write_plot_capacity_row(io.plot, grid.plot_position(j), side, end,
-                            r.method_unit_friction(j, method::USER_UNITS));
-  }
-
-  for (int j = 1; j <= grid.row_count; ++j) {
-    r.method_cumulative_side(j, method::USER_UNITS) = r.row_skin_friction(j);
-    r.user_units_end_bearing(j) = r.row_end_bearing(j);
+    write_plot_capacity_row(io.plot, grid.plot_position(j), side, end, r.method_unit_friction(j));
   }
 }
 

@@ -85,23 +85,19 @@ void split_path(FileNames& files, std::string_view name) {
 }
 
 void write_file_location_lines(OutputUnit& unit, FileNames& files) {
+  // Each file by its own name and extension, as the report's reader finds it on disk.
   split_path(files, files.input_file_name);
-  std::string input_extension(trim_trailing_blanks(files.path_extension));
-  input_extension += 'd';
   write(unit, kInputLocation,
         {trim_trailing_blanks(files.path_drive), trim_trailing_blanks(files.path_directory),
-         trim_trailing_blanks(files.path_name), std::string_view(input_extension)});
+         trim_trailing_blanks(files.path_name), trim_trailing_blanks(files.path_extension)});
 
   split_path(files, files.output_file_name);
-  std::string output_extension(trim_trailing_blanks(files.path_extension));
-  output_extension += 'o';
   write(unit, kOutputName,
-        {trim_trailing_blanks(files.path_name), std::string_view(output_extension)});
+        {trim_trailing_blanks(files.path_name), trim_trailing_blanks(files.path_extension)});
 
   split_path(files, files.plot_file_name);
-  std::string plot_extension(trim_trailing_blanks(files.path_extension));
-  plot_extension += 'p';
-  write(unit, kPlotName, {trim_trailing_blanks(files.path_name), std::string_view(plot_extension)});
+  write(unit, kPlotName,
+        {trim_trailing_blanks(files.path_name), trim_trailing_blanks(files.path_extension)});
 
   write_list(unit);
 }

@@ -1,5 +1,8 @@
 #include "report/table_selection.h"
 
+#include "capacity/method_run.h"
+#include "capacity/method_table.h"
+
 namespace varno {
 
 bool method_flag_set(const State& state, int method) {
@@ -16,39 +19,20 @@ bool evaluate_user_units_gate(const State& state) {
   return false;
 }
 
-bool user_units_method_runs(const State& state) { return state.user_units_gate; }
-
-bool cone_methods_run(const State& state) { return state.run.cpt_option == 1; }
-
-bool method_built(int method) {
-  // FHWA, USACE, Revised Lambda, the user unit load transfers and the four cone-based methods
-  // join this list as their computations are added to the engine.
-  return method == method::API;
-}
-
 bool method_table_selected(const State& state, int method) {
-  if (!method_flag_set(state, method)) return false;
-  switch (method) {
-    case method::USER_UNITS:
-      return user_units_method_runs(state);
-    case method::NGI:
-    case method::ICP:
-    case method::FUGRO:
-    case method::UWA:
-      return cone_methods_run(state);
-    default:
-      return true;
-  }
+  const MethodRow* row = find_method_row(method);
+  return row != nullptr && method_flag_set(state, method) && method_runs(state, *row);
 }
 
 bool method_table_written(const State& state, int method) {
-  return method_built(method) && method_table_selected(state, method);
+  const MethodRow* row = find_method_row(method);
+  return row != nullptr && row->built && method_table_selected(state, method);
 }
 
 int method_count(const State& state) {
   int count = 0;
-  for (int m = 1; m <= method::COUNT; ++m) {
-    if (method_table_written(state, m)) ++count;
+  for (const MethodRow& row : METHOD_TABLE) {
+    if (method_table_written(state, row.method)) ++count;
   }
   return count;
 }

@@ -2,8 +2,8 @@
 
 namespace varno {
 
-void set_unit_labels(ReportTexts& texts, int unit_system) {
-  const bool english = unit_system == unit_system::ENGLISH;
+void set_unit_labels(ReportTexts& texts, const UnitFactors& units) {
+  const bool english = units.english;
   texts.length_label = english ? "FT." : "M. ";
   texts.small_length_label = english ? "IN." : "MM.";
   texts.force_label = english ? "KIP" : "KN.";

@@ -6,7 +6,6 @@
 #include "common/codes.h"
 #include "common/constants.h"
 #include "common/errors.h"
-#include "driver/run_stop.h"
 #include "soil/soil_messages.h"
 
 namespace varno {
@@ -30,38 +29,43 @@ int compute_row_count(const PileProperties& pile) {
   return static_cast<int>(quotient) + 1;
 }
 
-void check_printing_increment(const State& state, RunIo& io) {
+void check_printing_increment(const State& state) {
   if (state.run.printing_increment >= 1) return;
-  stop_run(io, soil_detail::input_file_text(state) + ", INPUT RECORD 4: THE PRINTING INCREMENT " +
-                   integer_text(state.run.printing_increment) +
-                   " IS LESS THAN 1.\nEVERY N-TH RESULT ROW IS PRINTED; N MUST BE AT LEAST 1."
-                   "\nCOMPUTATION DOES NOT PROCEED.");
+  throw AnalysisStopped(StopCause::refused_input(
+      soil_detail::input_file_text(state) + ", INPUT RECORD 4: THE PRINTING INCREMENT " +
+      integer_text(state.run.printing_increment) +
+      " IS LESS THAN 1.\nEVERY N-TH RESULT ROW IS PRINTED; N MUST BE AT LEAST 1."
+      "\nCOMPUTATION DOES NOT PROCEED."));
 }
 
-void check_penetration_grid(const State& state, RunIo& io) {
-  check_printing_increment(state, io);
+void check_penetration_grid(const State& state) {
+  check_printing_increment(state);
   const int rows = compute_row_count(state.pile);
   const std::string unit = length_unit(state);
   if (rows < 1) {
-    stop_run(io, "THE EMBEDDED PILE LENGTH " + fixed_text(state.pile.pile_length, 2) + " " + unit +
-                     " IS NEGATIVE: THE PILE DOES NOT REACH THE GROUND SURFACE.\n"
-                     "COMPUTATION DOES NOT PROCEED.");
+    throw AnalysisStopped(StopCause::refused_input(
+        "THE EMBEDDED PILE LENGTH " + fixed_text(state.pile.pile_length, 2) + " " + unit +
+        " IS NEGATIVE: THE PILE DOES NOT REACH THE GROUND SURFACE.\n"
+        "COMPUTATION DOES NOT PROCEED."));
   }
   if (rows <= MAX_ROWS) return;
-  stop_run(io, "THE EMBEDDED PILE LENGTH OF " + fixed_text(state.pile.pile_length, 2) + " " + unit +
-                   " WITH A LENGTH INCREMENT OF " + fixed_text(state.pile.length_increment, 3) +
-                   " " + unit + "\nGIVES " + integer_text(rows) + " RESULT ROWS, MORE THAN THE " +
-                   integer_text(MAX_ROWS) +
-                   " THAT THE ANALYSIS HOLDS.\nPLEASE INCREASE THE LENGTH INCREMENT."
-                   " COMPUTATION DOES NOT PROCEED.");
+  throw AnalysisStopped(StopCause::refused_input(
+      "THE EMBEDDED PILE LENGTH OF " + fixed_text(state.pile.pile_length, 2) + " " + unit +
+      " WITH A LENGTH INCREMENT OF " + fixed_text(state.pile.length_increment, 3) + " " + unit +
+      "\nGIVES " + integer_text(rows) + " RESULT ROWS, MORE THAN THE " + integer_text(MAX_ROWS) +
+      " THAT THE ANALYSIS HOLDS.\nPLEASE INCREASE THE LENGTH INCREMENT."
+      " COMPUTATION DOES NOT PROCEED."));
 }
 
-void lay_penetration_grid(State& state, RunIo& io) {
-  check_penetration_grid(state, io);
+void lay_penetration_grid(State& state) {
+  check_penetration_grid(state);
   PenetrationGrid& grid = state.grid;
   const int m = compute_row_count(state.pile);
   grid.row_count = m;
-  rewrite_row_depth(state);
+  // Along the pile; the design methods work at their own vertical depths and leave these.
+  const double dz = state.pile.length_increment;
+  grid.row_depth(1) = 0.0;
+  for (int j = 2; j <= m; ++j) grid.row_depth(j) = static_cast<double>(j - 1) * dz;
 
   // trip = (M - 1 + i) div i rows at 1, 1 + i, ...; the last row is added when M - 1 is not a
   // multiple of i. Widened so that a huge increment cannot overflow.
@@ -69,13 +73,6 @@ void lay_penetration_grid(State& state, RunIo& io) {
   const std::int64_t trip = (static_cast<std::int64_t>(m) - 1 + i) / i;
   const std::int64_t last = 1 + (trip - 1) * i;
   grid.printed_row_count = static_cast<int>(trip + (last < m ? 1 : 0));
-}
-
-void rewrite_row_depth(State& state) {
-  PenetrationGrid& grid = state.grid;
-  const double dz = state.pile.length_increment;
-  grid.row_depth(1) = 0.0;
-  for (int j = 2; j <= grid.row_count; ++j) grid.row_depth(j) = static_cast<double>(j - 1) * dz;
 }
 
 std::vector<double> compute_depth_or_elevation(std::span<const double> x, double batter_angle,

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/records.h"
-#include "report/output_unit.h"
 
 namespace varno {
 
@@ -14,17 +13,14 @@ namespace varno {
 // returned clamped (still above MAX_ROWS) so that it can be reported.
 int compute_row_count(const PileProperties& pile);
 
-// Refuses a printing increment below 1 (it is the step of the printed rows).
-void check_printing_increment(const State& state, RunIo& io);
+// Refuses a printing increment below 1 (it is the step of the printed rows): AnalysisStopped.
+void check_printing_increment(const State& state);
 // Refuses a printing increment below 1 and a row count above MAX_ROWS: both stop the run.
-void check_penetration_grid(const State& state, RunIo& io);
+void check_penetration_grid(const State& state);
 
-// At the start of each pass: row_count, row_depth and printed_row_count (after the checks).
-void lay_penetration_grid(State& state, RunIo& io);
-
-// row_depth(j) := (j - 1) * length_increment for j = 1..row_count, after a method has used
-// the rows for its vertical depths.
-void rewrite_row_depth(State& state);
+// At the start of each pass: row_count, row_depth (j - 1) * length_increment along the pile,
+// and printed_row_count (after the checks).
+void lay_penetration_grid(State& state);
 
 // Position printed in the report: the vertical depth (x(j) - x(1)) cos(batter), or with the
 // elevation option the reference elevation less that depth.

@@ -9,7 +9,6 @@
 #include "common/codes.h"
 #include "common/constants.h"
 #include "common/errors.h"
-#include "driver/run_stop.h"
 #include "soil/friction_angle.h"
 #include "soil/penetration_grid.h"
 #include "soil/soil_messages.h"
@@ -36,61 +35,58 @@ constexpr double kLooseDiameters = 10.0;
 constexpr double kMediumDiameters = 15.0;
 constexpr double kDenseDiameters = 20.0;
 
-bool is_english(const State& state) { return state.run.unit_system == unit_system::ENGLISH; }
-
 // Outside diameter in ft (English) or m (SI).
 double diameter_in_length_units(const State& state) {
-  return is_english(state) ? state.pile.outside_diameter / INCHES_PER_FOOT
-                           : state.pile.outside_diameter / MM_PER_METRE;
+  return state.pile.outside_diameter / state.units.diameter_per_length;
 }
 
-[[noreturn]] void refuse_input(const State& state, RunIo& io, const std::string& where,
+[[noreturn]] void refuse_input(const State& state, const std::string& where,
                                const std::string& what) {
-  stop_run(
-      io, input_file_text(state) + ", " + where + ":\n" + what + "\nCOMPUTATION DOES NOT PROCEED.");
+  throw AnalysisStopped(StopCause::refused_input(input_file_text(state) + ", " + where + ":\n" +
+                                                 what + "\nCOMPUTATION DOES NOT PROCEED."));
 }
 
 }  // namespace
 
-void check_pile_geometry(State& state, RunIo& io) {
+void check_pile_geometry(const State& state) {
   const PileProperties& pile = state.pile;
   const SoilProfile& soil = state.soil;
   const std::string unit = length_unit(state);
 
   if (!(pile.length_increment > 0.0)) {
-    refuse_input(state, io, "INPUT RECORD 7",
+    refuse_input(state, "INPUT RECORD 7",
                  "THE LENGTH INCREMENT " + fixed_text(pile.length_increment, 3) + " " + unit +
                      " IS NOT POSITIVE; THE PILE CANNOT BE DIVIDED INTO SEGMENTS.");
   }
-  check_printing_increment(state, io);
+  check_printing_increment(state);
   if (soil.point_count < 2) {
-    refuse_input(state, io, "INPUT RECORD 4",
+    refuse_input(state, "INPUT RECORD 4",
                  "THE SOIL PROFILE HAS " + integer_text(soil.point_count) +
                      " POINTS; AT LEAST ONE LAYER (A TOP AND A BOTTOM POINT) IS NEEDED.");
   }
-  if (!(pile.stickup_length < pile.pile_length)) {
-    refuse_input(state, io, "PILE RECORD LINE (INPUT RECORD 5)",
+  if (!(pile.stickup_length < pile.input_pile_length)) {
+    refuse_input(state, "PILE RECORD LINE (INPUT RECORD 5)",
                  "THE STICK-UP LENGTH " + fixed_text(pile.stickup_length, 2) + " " + unit +
                      " (ITEM 7) IS NOT SHORTER THAN THE TOTAL PILE LENGTH " +
-                     fixed_text(pile.pile_length, 2) + " " + unit +
+                     fixed_text(pile.input_pile_length, 2) + " " + unit +
                      " (ITEM 6):\nTHE PILE HAS NO EMBEDDED LENGTH.");
   }
-  if (!(std::abs(pile.batter_angle) < kRightAngleDegrees)) {
-    refuse_input(state, io, "INPUT RECORD 6",
-                 "THE BATTER ANGLE " + fixed_text(pile.batter_angle, 2) +
+  if (!(std::abs(pile.input_batter_angle) < kRightAngleDegrees)) {
+    refuse_input(state, "INPUT RECORD 6",
+                 "THE BATTER ANGLE " + fixed_text(pile.input_batter_angle, 2) +
                      " DEGREES IS NOT LESS THAN 90 DEGREES; THE PILE WOULD NOT GO DOWN INTO "
                      "THE SOIL.");
   }
   const double first_thickness = soil.point_depth(2) - soil.point_depth(1);
   if (!(first_thickness > 0.0)) {
-    refuse_input(state, io, "SOIL POINTS 1 AND 2",
+    refuse_input(state, "SOIL POINTS 1 AND 2",
                  "THE FIRST SOIL LAYER FROM " + fixed_text(soil.point_depth(1), 2) + " TO " +
                      fixed_text(soil.point_depth(2), 2) + " " + unit +
                      " HAS NO THICKNESS; ITS PROPERTIES CANNOT BE INTERPOLATED.");
   }
   const double diameter = diameter_in_length_units(state);
   if (!(diameter > 0.0)) {
-    refuse_input(state, io, "PILE RECORD LINE (INPUT RECORD 5)",
+    refuse_input(state, "PILE RECORD LINE (INPUT RECORD 5)",
                  "THE PILE DIAMETER " + fixed_text(pile.outside_diameter, 2) + " " +
                      diameter_unit(state) + " IS NOT POSITIVE.");
   }
@@ -99,7 +95,7 @@ void check_pile_geometry(State& state, RunIo& io) {
        {std::pair{pile.inside_diameter, "INSIDE DIAMETER (ITEM 4)"},
         std::pair{pile.end_section_inside_diameter, "INSIDE DIAMETER OF THE END SECTION"}}) {
     if (value < 0.0 || !(value < pile.outside_diameter)) {
-      refuse_input(state, io, "PILE RECORD LINE (INPUT RECORD 5)",
+      refuse_input(state, "PILE RECORD LINE (INPUT RECORD 5)",
                    std::string("THE ") + what + " " + fixed_text(value, 2) + " " +
                        diameter_unit(state) + " IS NOT BETWEEN ZERO AND THE OUTSIDE DIAMETER " +
                        fixed_text(pile.outside_diameter, 2) + " " + diameter_unit(state) + ".");
@@ -107,13 +103,12 @@ void check_pile_geometry(State& state, RunIo& io) {
   }
   if (pile.taper_angle > 0.0) {
     // The diameter narrows by 2 tan(taper) per unit length from the pile head to the tip.
-    const double total = pile.stickup_length + (pile.pile_length - pile.stickup_length);
+    const double total = pile.stickup_length + (pile.input_pile_length - pile.stickup_length);
     const double tip_diameter =
         diameter - total * 2.0 * std::tan(pile.taper_angle * TAPER_RADIANS_PER_DEGREE);
     if (!(tip_diameter > 0.0)) {
-      const double shown =
-          is_english(state) ? tip_diameter * INCHES_PER_FOOT : tip_diameter * MM_PER_METRE;
-      refuse_input(state, io, "INPUT RECORD 7",
+      const double shown = tip_diameter * state.units.diameter_per_length;
+      refuse_input(state, "INPUT RECORD 7",
                    "THE TAPER ANGLE " + fixed_text(pile.taper_angle, 3) +
                        " DEGREES NARROWS THE PILE DIAMETER OF " +
                        fixed_text(pile.outside_diameter, 2) + " " + diameter_unit(state) + " TO " +
@@ -124,33 +119,22 @@ void check_pile_geometry(State& state, RunIo& io) {
   }
 }
 
-void check_soil_extent(State& state, RunIo& io) {
-  static const Layout kWarning(
-      "(/,/,/,10X,'COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL',' INFORMATION',/,10X,"
-      "'WAS PROVIDED AT THE DEPTH ',F10.2,1X,A3,/,10X,"
-      "'PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE ',/,10X,"
-      "' PILE LENGTH PLUS TWO PILE DIAMETERS')");
-  static const Layout kStop(
-      "(/,/,10X,'COMPUTATION DOES NOT PROCEED BECAUSE THE ','DEEPEST SOIL PROFILE ',F7.2,1X,"
-      "A3,/,10X,'IS LESS THAN PILE ','EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER ',"
-      "F10.2,1X,A3)");
-
+SoilExtentCheck check_soil_extent(const State& state) {
   const PileProperties& pile = state.pile;
   const SoilProfile& soil = state.soil;
-  // Still the total length as read and the batter in degrees: the vertical embedded length
-  // plus two diameters must lie within the soil profile.
-  const double required =
-      (pile.pile_length - pile.stickup_length) * std::cos(pile.batter_angle * PI_SINGLE / 180.0) +
-      2.0 * pile.outside_diameter / (is_english(state) ? INCHES_PER_FOOT : MM_PER_METRE);
-  const std::string_view label = state.texts.length_label;
-
-  if (soil.point_count >= 1 && required > soil.point_depth(soil.point_count)) {
-    write(io.console, kWarning, {required, label});
+  // On the total length as read and the batter in degrees: the vertical embedded length plus
+  // two diameters must lie within the soil profile.
+  SoilExtentCheck check;
+  check.required_depth = (pile.input_pile_length - pile.stickup_length) *
+                             std::cos(pile.input_batter_angle * PI_SINGLE / 180.0) +
+                         2.0 * pile.outside_diameter / state.units.diameter_per_length;
+  check.console_warning =
+      soil.point_count >= 1 && check.required_depth > soil.point_depth(soil.point_count);
+  if (check.required_depth > soil.deepest_soil_depth) {
+    throw AnalysisStopped(StopCause::soil_extent(soil.deepest_soil_depth, check.required_depth,
+                                                 check.console_warning));
   }
-  if (required > soil.deepest_soil_depth) {
-    write(io.report, kStop, {soil.deepest_soil_depth, label, required, label});
-    throw RunStopped("the soil profile ends above the pile tip plus two diameters");
-  }
+  return check;
 }
 
 namespace {
@@ -171,12 +155,7 @@ int compute_segment_count(const State& state) {
   return n < MAX_SEGMENTS ? n : MAX_SEGMENTS;
 }
 
-void prepare_soil_column(State& state, RunIo& io) {
-  static const Layout kSegmentLimit(
-      "(/,/,1X,'YOUR NUMBERS OF SEGMENT ',I4,' IS LARGER THAN',/,1X,"
-      "'DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ',/,1X,"
-      "'SEGMENT OR CONSULT TRELVO, INC. FOR CHANGING THE DEFAULT VALUE')");
-
+void prepare_soil_column(State& state) {
   PileProperties& pile = state.pile;
   SoilProfile& soil = state.soil;
 
@@ -197,11 +176,7 @@ void prepare_soil_column(State& state, RunIo& io) {
 
   // The segment limit is judged on the soil depth in length increments.
   const int along = count_increments(soil.deepest_soil_depth, pile.length_increment);
-  if (along > MAX_SEGMENTS) {
-    write(io.console, kSegmentLimit, {static_cast<std::int32_t>(along)});
-    write(io.report, kSegmentLimit, {static_cast<std::int32_t>(along)});
-    throw RunStopped("more than " + std::to_string(MAX_SEGMENTS) + " pile segments");
-  }
+  if (along > MAX_SEGMENTS) throw AnalysisStopped(StopCause::segment_limit(along));
   // The column itself is counted in vertical increments, so that under a battered pile it
   // reaches as deep as the soil profile (within the capacity) and not only to the profile's
   // depth times the cosine of the batter. For a vertical pile both counts are the same.
@@ -209,19 +184,18 @@ void prepare_soil_column(State& state, RunIo& io) {
   state.seg.segment_count = n;
 
   // The result rows have a capacity of their own; refuse here, before any pass needs them.
-  check_penetration_grid(state, io);
+  check_penetration_grid(state);
 
   // The segment that ends at the tip row must exist: the rows run to the embedded length.
   const int rows = compute_row_count(pile);
   if (n < rows - 1) {
     const std::string unit = length_unit(state);
-    stop_run(io, "THE SOIL COLUMN OF " + integer_text(n) + " SEGMENTS ENDS AT A DEPTH OF " +
-                     fixed_text(static_cast<double>(n) * pile.vertical_increment, 2) + " " + unit +
-                     ",\nABOVE THE PILE TIP AT A DEPTH OF " +
-                     fixed_text(static_cast<double>(rows - 1) * pile.vertical_increment, 2) + " " +
-                     unit +
-                     "\nTHE SOIL PROFILE MUST REACH THE PILE TIP."
-                     " COMPUTATION DOES NOT PROCEED.");
+    throw AnalysisStopped(StopCause::refused_input(
+        "THE SOIL COLUMN OF " + integer_text(n) + " SEGMENTS ENDS AT A DEPTH OF " +
+        fixed_text(static_cast<double>(n) * pile.vertical_increment, 2) + " " + unit +
+        ",\nABOVE THE PILE TIP AT A DEPTH OF " +
+        fixed_text(static_cast<double>(rows - 1) * pile.vertical_increment, 2) + " " + unit +
+        "\nTHE SOIL PROFILE MUST REACH THE PILE TIP. COMPUTATION DOES NOT PROCEED."));
   }
 }
 
@@ -237,7 +211,7 @@ void build_pile_segments(State& state) {
   // User unit load transfers are reduced only where the pile is pulled.
   const double tension_factor =
       run.loading_type == loading::TENSION ? run.tension_reduction_factor : 1.0;
-  const bool english = is_english(state);
+  const double psf_per_stress = state.units.psf_per_stress;
 
   seg.seg_top_depth(1) = 0.0;
   int w = 1;
@@ -284,8 +258,8 @@ void build_pile_segments(State& state) {
     seg.seg_cone_resistance(i) = value(soil_col::CONE_RESISTANCE);
     const double user_friction = value(soil_col::USER_UNIT_FRICTION) * tension_factor;
     const double user_bearing = value(soil_col::USER_UNIT_BEARING) * tension_factor;
-    seg.seg_user_unit_friction(i) = english ? user_friction / PSF_PER_KSF : user_friction;
-    seg.seg_user_unit_bearing(i) = english ? user_bearing / PSF_PER_KSF : user_bearing;
+    seg.seg_user_unit_friction(i) = user_friction / psf_per_stress;
+    seg.seg_user_unit_bearing(i) = user_bearing / psf_per_stress;
     seg.seg_lrfd_friction_factor(i) = value(soil_col::LRFD_FRICTION_FACTOR);
     seg.seg_lrfd_bearing_factor(i) = value(soil_col::LRFD_BEARING_FACTOR);
     const double column17 = value(soil_col::ADHESION_CASE_OR_TIP_MOVEMENT);
@@ -298,9 +272,9 @@ void build_pile_segments(State& state) {
 
 void compute_effective_stress_profile(State& state) {
   PileSegments& seg = state.seg;
-  RunOptions& run = state.run;
+  const RunOptions& run = state.run;
   const int n = seg.segment_count;
-  const bool english = is_english(state);
+  const UnitFactors& units = state.units;
   auto& stress = seg.seg_effective_stress;
   auto& limited = seg.seg_critical_effective_stress;
 
@@ -308,18 +282,20 @@ void compute_effective_stress_profile(State& state) {
   // table as the user gave them), in ksf (pcf x ft / 1000) or kPa.
   auto weight_of = [&](int i, double height) {
     const double w = height * seg.seg_effective_unit_weight(i);
-    return english ? w / PSF_PER_KSF : w;
+    return w / units.psf_per_stress;
   };
 
-  if (run.critical_depth_option == critical_depth_option::BY_STRESS) run.critical_depth = 0.0;
-  const double critical_stress = english ? CRITICAL_STRESS_ENGLISH_KSF : CRITICAL_STRESS_SI_KPA;
+  // The critical depth in force: the input's, or under option 1 the one found below.
+  seg.critical_depth =
+      run.critical_depth_option == critical_depth_option::BY_STRESS ? 0.0 : run.critical_depth;
+  const double critical_stress = units.of(CRITICAL_STRESS);
 
   stress.top(1) = 0.0;
   for (int i = 1; i <= n; ++i) {
     stress.bottom(i) = stress.top(i) + weight_of(i, seg.seg_bottom_depth(i) - seg.seg_top_depth(i));
     stress.top(i + 1) = stress.bottom(i);
 
-    const double stress_psi = english
+    const double stress_psi = units.english
                                   ? stress.bottom(i) * PSF_PER_KSF / SQUARE_INCHES_PER_SQUARE_FOOT
                                   : stress.bottom(i) / KPA_PER_PSI;
     // A missing friction angle is estimated from the blow count whatever the soil type; with
@@ -330,15 +306,14 @@ void compute_effective_stress_profile(State& state) {
     }
     // Undrained strength from the cone resistance, su = qc / 15 (qc held in psf in English).
     if (seg.seg_undrained_strength(i) < TOL_1E_10) {
-      const double cone =
-          english ? seg.seg_cone_resistance(i) / PSF_PER_KSF : seg.seg_cone_resistance(i);
+      const double cone = seg.seg_cone_resistance(i) / units.psf_per_stress;
       seg.seg_undrained_strength(i) = cone / CONE_FACTOR_UNDRAINED;
     }
     // Critical depth by stress: the bottom of the first segment (from the second on) whose
     // effective stress exceeds 3.5 ksf.
     if (i >= 2 && run.critical_depth_option == critical_depth_option::BY_STRESS &&
-        stress.bottom(i) > critical_stress && run.critical_depth < TOL_1E_5) {
-      run.critical_depth = seg.seg_bottom_depth(i);
+        stress.bottom(i) > critical_stress && seg.critical_depth < TOL_1E_5) {
+      seg.critical_depth = seg.seg_bottom_depth(i);
     }
   }
   if (n < 1) return;
@@ -368,7 +343,7 @@ void compute_effective_stress_profile(State& state) {
   bool cached = false;
   for (int i = 2; i <= n; ++i) {
     if (!is_clay(i)) h = depth_by_density(i);
-    const double depth = run.critical_depth_option > 0 ? run.critical_depth : h;
+    const double depth = run.critical_depth_option > 0 ? seg.critical_depth : h;
     // A critical depth that is never reached (none found by stress, an all-clay column, a
     // user depth of 0) sets no limit.
     if (depth <= 0.0 || seg.seg_bottom_depth(i) < depth) {

@@ -30,13 +30,9 @@ std::string integer_text(int value) {
   return records.empty() ? std::string() : strip_blanks(records.front());
 }
 
-std::string length_unit(const State& state) {
-  return state.run.unit_system == unit_system::ENGLISH ? "FT." : "M.";
-}
+std::string length_unit(const State& state) { return state.units.english ? "FT." : "M."; }
 
-std::string diameter_unit(const State& state) {
-  return state.run.unit_system == unit_system::ENGLISH ? "IN." : "MM.";
-}
+std::string diameter_unit(const State& state) { return state.units.english ? "IN." : "MM."; }
 
 std::string input_file_text(const State& state) {
   const std::string name = strip_blanks(state.files.input_file_name);

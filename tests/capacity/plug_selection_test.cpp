@@ -6,19 +6,17 @@
 #include <ostream>
 #include <vector>
 
+#include "capacity/capacity_steps.h"
 #include "capacity/tip_capacity.h"
-#include "capacity/tip_test_column.h"
 
 namespace varno {
 namespace {
 
 using testing::K4;
-
-// Unit conversions for the English / SI comparison.
-constexpr double M_PER_FT = 0.3048;
-constexpr double MM_PER_IN = 25.4;
-constexpr double KN_PER_KIP = 4.4482216152605;
-constexpr double KPA_PER_KSF = KN_PER_KIP / (M_PER_FT * M_PER_FT);
+using testing::KN_PER_KIP;
+using testing::KPA_PER_KSF;
+using testing::M_PER_FT;
+using testing::MM_PER_IN;
 
 // An open steel pipe OD 24 in, ID 12 in, embedded 4 ft, in sand of six 1 ft segments, tip code
 // 1 with plug friction pairs (0.4, 0.6) ksf in every segment, unit end bearing 2, 4, 3, 4.5, 4,
@@ -36,22 +34,19 @@ void PrintTo(const Units& u, std::ostream* os) {
 constexpr Units ENGLISH_UNITS{unit_system::ENGLISH, 1.0, 1.0, 1.0, 1.0};
 constexpr Units SI_UNITS{unit_system::SI, M_PER_FT, MM_PER_IN, KPA_PER_KSF, KN_PER_KIP};
 
-std::unique_ptr<State> layered_open_pipe(const Units& u) {
-  auto s = std::make_unique<State>();
-  testing::open_pipe_english(*s, 24.0, 12.0, 4.0, 6);
-  s->run.unit_system = u.unit_system;
-  s->pile.outside_diameter = 24.0 * u.diameter;
-  s->pile.inside_diameter = 12.0 * u.diameter;
-  s->pile.end_section_inside_diameter = 12.0 * u.diameter;
-  s->pile.pile_length = 4.0 * u.length;
-  s->pile.end_section_length = 4.0 * u.length - TOL_1E_7;
-  s->pile.length_increment = u.length;
-  s->pile.vertical_increment = u.length;
-  testing::build_segments(*s, 6, u.length);
-  s->analysis.tip_method_code = tip_method::FHWA;
-  auto& pairs = s->side.plug_segment_friction(tip_method::FHWA);
+std::unique_ptr<State> layered_open_pipe(const Units& u, int unit_system) {
+  testing::StateBuilder b;
+  if (unit_system == unit_system::SI) b.si();
+  auto s =
+      b.pipe(24.0 * u.diameter, 12.0 * u.diameter)
+          .embedded(4.0 * u.length)
+          .increment(u.length)
+          .segments(6, u.length)
+          .each_segment([](PileSegments& seg, int i) { seg.seg_soil_type(i) = soil_type::SAND; })
+          .tip_code(tip_method::FHWA)
+          .build();
+  auto& pairs = s->results.of(method::FHWA).plug_segment_friction;
   for (int i = 1; i <= 6; ++i) {
-    s->seg.seg_soil_type(i) = soil_type::SAND;
     pairs.top(i) = 0.4 * u.stress;
     pairs.bottom(i) = 0.6 * u.stress;
   }
@@ -60,6 +55,12 @@ std::unique_ptr<State> layered_open_pipe(const Units& u) {
   testing::set_unit_end_bearing(*s, q);
   return s;
 }
+
+std::unique_ptr<State> layered_open_pipe(const Units& u) {
+  return layered_open_pipe(u, u.unit_system);
+}
+
+MethodResult& fhwa(State& s) { return s.results.of(method::FHWA); }
 
 class PlugGrowth : public ::testing::TestWithParam<Units> {};
 
@@ -89,14 +90,13 @@ TEST_P(PlugGrowth, OpenPipePlugGrowsPartlyAndAgreesAcrossUnits) {
     const auto r = static_cast<std::size_t>(j - 1);
     const double f = K4 * u.force;
     SCOPED_TRACE(j);
-    EXPECT_NEAR(s->results.row_tip_capacity(j), tip[r] * f, 1e-12 * tip[r] * f + 1e-14);
-    EXPECT_NEAR(s->results.fhwa_tip_capacity(j), tip[r] * f, 1e-12 * tip[r] * f + 1e-14);
+    EXPECT_NEAR(fhwa(*s).tip_capacity(j), tip[r] * f, 1e-12 * tip[r] * f + 1e-14);
+    EXPECT_NEAR(fhwa(*s).unfactored_tip_capacity(j), tip[r] * f, 1e-12 * tip[r] * f + 1e-14);
     EXPECT_NEAR(s->tip.row_unplugged_tip(j), unplugged[r] * f, 1e-12 * unplugged[r] * f);
     EXPECT_NEAR(s->tip.row_accumulated_plug_friction(j), mobilised[r] * f, 1e-12 * f);
-    EXPECT_EQ(s->results.plug_flag(j, tip_method::FHWA), flag[r]);
-    EXPECT_NEAR(s->results.plug_length(j), length[r] * u.length, 1e-12);
-    EXPECT_NEAR(s->results.fhwa_plug_length(j), length[r] * u.length, 1e-12);
-    EXPECT_DOUBLE_EQ(s->grid.row_depth(j), (j - 1) * u.length);
+    EXPECT_EQ(fhwa(*s).plug_flag(j), flag[r]);
+    EXPECT_NEAR(fhwa(*s).plug_length(j), length[r] * u.length, 1e-12);
+    EXPECT_NEAR(fhwa(*s).plug_length(j), length[r] * u.length, 1e-12);
   }
 }
 
@@ -120,9 +120,9 @@ TEST(PlugSelection, PlugConditionForcesPluggedOrUnplugged) {
     const double length[] = {0, 1, 1.5, 2.25, 2.25};
     for (int j = 1; j <= 5; ++j) {
       const auto r = static_cast<std::size_t>(j - 1);
-      EXPECT_NEAR(s->results.row_tip_capacity(j), tip[r] * K4, 1e-12) << j;
-      EXPECT_EQ(s->results.plug_flag(j, tip_method::FHWA), plug_state::PLUGGED) << j;
-      EXPECT_NEAR(s->results.plug_length(j), length[r], 1e-12) << j;
+      EXPECT_NEAR(fhwa(*s).tip_capacity(j), tip[r] * K4, 1e-12) << j;
+      EXPECT_EQ(fhwa(*s).plug_flag(j), plug_state::PLUGGED) << j;
+      EXPECT_NEAR(fhwa(*s).plug_length(j), length[r], 1e-12) << j;
     }
   }
   {
@@ -132,10 +132,10 @@ TEST(PlugSelection, PlugConditionForcesPluggedOrUnplugged) {
     const double tip[] = {6, 12, 9, 13.5, 12};
     for (int j = 1; j <= 5; ++j) {
       const auto r = static_cast<std::size_t>(j - 1);
-      EXPECT_NEAR(s->results.row_tip_capacity(j), tip[r] * K4, 1e-12) << j;
+      EXPECT_NEAR(fhwa(*s).tip_capacity(j), tip[r] * K4, 1e-12) << j;
       EXPECT_EQ(s->tip.row_end_section_plug_increment(j), 0.0) << j;
-      EXPECT_EQ(s->results.plug_flag(j, tip_method::FHWA), plug_state::UNPLUGGED) << j;
-      EXPECT_NEAR(s->results.plug_length(j), j - 1.0, 1e-12) << j;
+      EXPECT_EQ(fhwa(*s).plug_flag(j), plug_state::UNPLUGGED) << j;
+      EXPECT_NEAR(fhwa(*s).plug_length(j), j - 1.0, 1e-12) << j;
     }
   }
 }
@@ -154,15 +154,15 @@ TEST(PlugSelection, ClosedPileIsAlwaysPlugged) {
       s->pile.end_section_inside_diameter = 0.0;
     }
     s->run.tip_averaging_option = 0;
-    for (int j = 1; j <= 5; ++j) s->results.plug_length(j) = 99.0;
+    for (int j = 1; j <= 5; ++j) fhwa(*s).plug_length(j) = 99.0;
     compute_tip_capacity_from_unit_end_bearing(*s);
     const double tip[] = {8, 16, 12, 18, 16};
     for (int j = 1; j <= 5; ++j) {
       const auto r = static_cast<std::size_t>(j - 1);
-      EXPECT_NEAR(s->results.row_tip_capacity(j), tip[r] * K4, 1e-12) << j;
-      EXPECT_EQ(s->results.plug_flag(j, tip_method::FHWA), plug_state::PLUGGED) << j;
-      EXPECT_EQ(s->results.plug_length(j), 0.0) << j;
-      EXPECT_EQ(s->results.fhwa_plug_length(j), 0.0) << j;
+      EXPECT_NEAR(fhwa(*s).tip_capacity(j), tip[r] * K4, 1e-12) << j;
+      EXPECT_EQ(fhwa(*s).plug_flag(j), plug_state::PLUGGED) << j;
+      EXPECT_EQ(fhwa(*s).plug_length(j), 0.0) << j;
+      EXPECT_EQ(fhwa(*s).plug_length(j), 0.0) << j;
     }
   }
 }
@@ -181,8 +181,8 @@ TEST(PlugSelection, SolidEnhancedEndSectionReportsPlugged) {
     const double tip[] = {8, 16, 12, 18, 16};
     for (int j = 1; j <= 5; ++j) {
       const auto r = static_cast<std::size_t>(j - 1);
-      EXPECT_NEAR(s->results.row_tip_capacity(j), tip[r] * K4, 1e-12) << j;
-      EXPECT_EQ(s->results.plug_flag(j, tip_method::FHWA),
+      EXPECT_NEAR(fhwa(*s).tip_capacity(j), tip[r] * K4, 1e-12) << j;
+      EXPECT_EQ(fhwa(*s).plug_flag(j),
                 section_length > 0.0 ? plug_state::PLUGGED : plug_state::UNPLUGGED)
           << j;
     }
@@ -229,7 +229,6 @@ struct SelfWeightCase {
   double cross_section_area;
   double water_table;
   double stickup;
-  double water_table_after;
   std::function<double(double)> expected;
 };
 
@@ -239,8 +238,8 @@ class SelfWeight : public ::testing::TestWithParam<SelfWeightCase> {};
 
 TEST_P(SelfWeight, TensionTipIsTheSelfWeight) {
   const SelfWeightCase& c = GetParam();
-  auto s = layered_open_pipe(ENGLISH_UNITS);
-  s->run.unit_system = c.unit_system;
+  // The pile's numbers as given, in the case's unit system.
+  auto s = layered_open_pipe(ENGLISH_UNITS, c.unit_system);
   s->run.loading_type = loading::TENSION;
   s->pile.pile_type = c.pile_type;
   s->pile.closed_end = c.closed_end;
@@ -251,10 +250,11 @@ TEST_P(SelfWeight, TensionTipIsTheSelfWeight) {
   s->pile.stickup_length = c.stickup;
   s->soil.water_table_depth = c.water_table;
   compute_tip_capacity_from_unit_end_bearing(*s);
-  EXPECT_EQ(s->soil.water_table_depth, c.water_table_after);
+  // A shallow water table acts at 0.1 without changing the profile's.
+  EXPECT_EQ(s->soil.water_table_depth, c.water_table);
   for (int j = 1; j <= 5; ++j) {
     const double expected = c.expected(j - 1.0);
-    EXPECT_NEAR(s->results.row_tip_capacity(j), expected, 1e-12 * expected + 1e-14) << j;
+    EXPECT_NEAR(fhwa(*s).tip_capacity(j), expected, 1e-12 * expected + 1e-14) << j;
     EXPECT_NEAR(s->tip.row_plugged_tip(j), expected, 1e-12 * expected + 1e-14) << j;
   }
 }
@@ -271,12 +271,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Steel pipe 24/12 in, closed, dry, stick-up 5 ft: o = k (576 - 144)/144 = 3k ft2,
         // weight 0.49 x 3k x (R + 5): R = 0 -> 5.7727, R = 4 -> 10.3908 kip.
         SelfWeightCase{"steel_dry_stickup", unit_system::ENGLISH, pile_type::STEEL_PIPE,
-                       pile_end::CLOSED, 24.0, 12.0, 0.0, WATER_TABLE_NONE, 5.0, WATER_TABLE_NONE,
+                       pile_end::CLOSED, 24.0, 12.0, 0.0, WATER_TABLE_NONE, 5.0,
                        [](double r) { return T_STEEL * 3.0 * K4 * (r + 5.0); }},
         // The same open pipe with the water table at 2 ft: 0.49 x 3k x R above it, below
         // 0.49 x 3k x 2 + (0.49 - 0.0624) x 3k x (R - 2): R = 4 -> 2.3090 + 2.0149 = 4.3239 kip.
         SelfWeightCase{"steel_open_submerged", unit_system::ENGLISH, pile_type::STEEL_PIPE,
-                       pile_end::OPEN, 24.0, 12.0, 0.0, 2.0, 0.0, 2.0,
+                       pile_end::OPEN, 24.0, 12.0, 0.0, 2.0, 0.0,
                        [](double r) {
                          const double o = 3.0 * K4;
                          return r <= 2.0
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         // section is buoyed over its full area ai = k 24^2/144 = 4k below the water table at
         // 2 ft: 0.49 x 50/144 x R - 0.0624 x 4k x (R - 2): R = 4 -> 0.6806 - 0.3921 = 0.2885.
         SelfWeightCase{"steel_closed_full_buoyancy", unit_system::ENGLISH, pile_type::STEEL_PIPE,
-                       pile_end::CLOSED, 24.0, 12.0, 50.0, 2.0, 0.0, 2.0,
+                       pile_end::CLOSED, 24.0, 12.0, 50.0, 2.0, 0.0,
                        [](double r) {
                          const double o = 50.0 / 144.0;
                          return r <= 2.0 ? T_STEEL * o * r
@@ -295,13 +295,12 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         // Solid timber 12 in, dry: o = k x 144/144 = k, weight 0.05 x k x R: R = 2 -> 0.07854.
         SelfWeightCase{"timber_dry", unit_system::ENGLISH, pile_type::TIMBER, pile_end::OPEN, 12.0,
-                       0.0, 0.0, WATER_TABLE_NONE, 0.0, WATER_TABLE_NONE,
-                       [](double r) { return T_TIMBER * K4 * r; }},
+                       0.0, 0.0, WATER_TABLE_NONE, 0.0, [](double r) { return T_TIMBER * K4 * r; }},
         // Solid precast concrete 600 mm in SI, water table given at 0.5 m: it acts at 0.1 m.
         // o = k x 0.36 m2; R = 0 -> 0; R > 0.1: 23.563 x o x 0.1 + (23.563 - 9.8) x o x (R - 0.1):
         // R = 1 -> 0.6662 + 3.5022 = 4.1684 kN.
         SelfWeightCase{"concrete_si_shallow_water", unit_system::SI, pile_type::PRECAST_CONCRETE,
-                       pile_end::OPEN, 600.0, 0.0, 0.0, 0.5, 0.0, 0.1,
+                       pile_end::OPEN, 600.0, 0.0, 0.0, 0.5, 0.0,
                        [](double r) {
                          const double o = K4 * 600.0 * 600.0 / 1000000.0;
                          return r <= 0.1 ? T_CONCRETE_SI * o * r
@@ -330,7 +329,7 @@ TEST(PlugSelection, TensionPlugDoesNotGrowWhereEndSectionFrictionDoesNotIncrease
   s->pile.pile_length = 3.0;
   s->pile.end_section_length = 1.5;
   testing::set_unit_end_bearing(*s, std::vector<double>(7, 0.0));
-  auto& pairs = s->side.plug_segment_friction(tip_method::FHWA);
+  auto& pairs = fhwa(*s).plug_segment_friction;
   for (int i = 1; i <= 6; ++i) {
     pairs.top(i) = 0.5;
     pairs.bottom(i) = 0.5;
@@ -345,47 +344,43 @@ TEST(PlugSelection, TensionPlugDoesNotGrowWhereEndSectionFrictionDoesNotIncrease
   for (int j = 1; j <= 4; ++j) {
     const auto r = static_cast<std::size_t>(j - 1);
     SCOPED_TRACE(j);
-    EXPECT_NEAR(s->results.row_tip_capacity(j), tip[r], 1e-12);
+    EXPECT_NEAR(fhwa(*s).tip_capacity(j), tip[r], 1e-12);
     EXPECT_NEAR(s->tip.row_accumulated_plug_friction(j), x[r], 1e-12);
-    EXPECT_NEAR(s->results.plug_length(j), length[r], 1e-12);
-    EXPECT_TRUE(std::isfinite(s->results.plug_length(j)));
-    EXPECT_EQ(s->results.plug_flag(j, tip_method::FHWA), flag[r]);
+    EXPECT_NEAR(fhwa(*s).plug_length(j), length[r], 1e-12);
+    EXPECT_TRUE(std::isfinite(fhwa(*s).plug_length(j)));
+    EXPECT_EQ(fhwa(*s).plug_flag(j), flag[r]);
   }
 }
 
-// The per-code copies: code 1 into the FHWA columns, code 2 into the USACE columns, code 9 into
-// the user-units end bearing; the plug state goes into the column of the code only. A closed
-// pile: tips 4k q = 8k, 16k, 12k, 18k, 16k, no plug length.
-TEST(PlugSelection, ResultsCopiedForTheirTipCode) {
+// Each tip code writes the results of its own method and no other's: the tip before and after
+// the bearing factor (both the tip here), the plug state and the plug length. A closed pile:
+// tips 4k q = 8k, 16k, 12k, 18k, 16k, no plug length.
+TEST(PlugSelection, EachTipCodeWritesOnlyItsMethodsResults) {
   for (const int code : {tip_method::FHWA, tip_method::USACE, tip_method::REVISED_LAMBDA,
-                         tip_method::USER_UNITS_TENSION}) {
+                         tip_method::API, tip_method::NGI, tip_method::USER_UNITS_TENSION}) {
     SCOPED_TRACE(code);
     auto s = layered_open_pipe(ENGLISH_UNITS);
     s->pile.closed_end = pile_end::CLOSED;
     s->analysis.tip_method_code = code;
-    for (int j = 1; j <= 5; ++j) {
-      s->results.fhwa_tip_capacity(j) = -1.0;
-      s->results.usace_tip_capacity(j) = -1.0;
-      s->results.row_end_bearing(j) = -1.0;
-      s->results.fhwa_plug_length(j) = -1.0;
-      s->results.usace_plug_length(j) = -1.0;
-      for (int c = 1; c <= tip_method::COUNT; ++c) s->results.plug_flag(j, c) = 7;
+    for (int m = 1; m <= method::COUNT; ++m) {
+      for (int j = 1; j <= 5; ++j) {
+        s->results.of(m).tip_capacity(j) = -1.0;
+        s->results.of(m).unfactored_tip_capacity(j) = -1.0;
+        s->results.of(m).plug_length(j) = -1.0;
+        s->results.of(m).plug_flag(j) = 7;
+      }
     }
     compute_tip_capacity_from_unit_end_bearing(*s);
+    const int own = method_row_of_tip_code(code).method;
     const double tip[] = {8, 16, 12, 18, 16};
-    for (int j = 1; j <= 5; ++j) {
-      const double expected = tip[static_cast<std::size_t>(j - 1)] * K4;
-      EXPECT_NEAR(s->results.row_tip_capacity(j), expected, 1e-12);
-      EXPECT_NEAR(s->results.fhwa_tip_capacity(j), code == tip_method::FHWA ? expected : -1.0,
-                  1e-12);
-      EXPECT_EQ(s->results.fhwa_plug_length(j), code == tip_method::FHWA ? 0.0 : -1.0);
-      EXPECT_NEAR(s->results.usace_tip_capacity(j), code == tip_method::USACE ? expected : -1.0,
-                  1e-12);
-      EXPECT_EQ(s->results.usace_plug_length(j), code == tip_method::USACE ? 0.0 : -1.0);
-      EXPECT_NEAR(s->results.row_end_bearing(j),
-                  code == tip_method::USER_UNITS_TENSION ? expected : -1.0, 1e-12);
-      for (int c = 1; c <= tip_method::COUNT; ++c) {
-        EXPECT_EQ(s->results.plug_flag(j, c), c == code ? plug_state::PLUGGED : 7) << c;
+    for (int m = 1; m <= method::COUNT; ++m) {
+      const MethodResult& r = s->results.of(m);
+      for (int j = 1; j <= 5; ++j) {
+        const double expected = m == own ? tip[static_cast<std::size_t>(j - 1)] * K4 : -1.0;
+        EXPECT_NEAR(r.tip_capacity(j), expected, 1e-12) << m;
+        EXPECT_NEAR(r.unfactored_tip_capacity(j), expected, 1e-12) << m;
+        EXPECT_EQ(r.plug_length(j), m == own ? 0.0 : -1.0) << m;
+        EXPECT_EQ(r.plug_flag(j), m == own ? plug_state::PLUGGED : 7) << m;
       }
     }
   }
@@ -402,8 +397,8 @@ TEST(PlugSelection, TaperedPileBearsOnItsTipDiameter) {
   s->pile.taper_angle = 1.0;
   compute_tip_capacity_from_unit_end_bearing(*s);
   const double d = 2.0 - 8.0 * std::tan(0.01744999922811985);
-  EXPECT_NEAR(s->results.row_tip_capacity(1), 2.0 * K4 * d * d, 1e-12);
-  EXPECT_NEAR(s->results.row_tip_capacity(5), 4.0 * K4 * d * d, 1e-12);
+  EXPECT_NEAR(fhwa(*s).tip_capacity(1), 2.0 * K4 * d * d, 1e-12);
+  EXPECT_NEAR(fhwa(*s).tip_capacity(5), 4.0 * K4 * d * d, 1e-12);
 }
 
 }  // namespace

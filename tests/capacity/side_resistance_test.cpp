@@ -8,10 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "capacity/capacity_steps.h"
 #include "common/codes.h"
 #include "common/constants.h"
 #include "soil/penetration_grid.h"
-#include "support/test_support.h"
+#include "support/state_builder.h"
 
 namespace varno {
 namespace {
@@ -23,20 +24,21 @@ constexpr double C12 = 0.5 * PI_PERIMETER;  // 1.5707950592041016 kip per ksf
 // English column of `n` segments of height h from the ground surface, no user limits, LRFD
 // factors 1, compression, a 12-in pile of the given embedded length.
 std::unique_ptr<State> column(int n, double h, double embedded) {
-  auto s = std::make_unique<State>();
-  s->run.unit_system = unit_system::ENGLISH;
-  s->run.loading_type = 2;
-  s->run.lrfd_option = lrfd_option::UNFACTORED;
-  s->pile.outside_diameter = 12.0;
-  s->pile.pile_length = embedded;
-  s->pile.length_increment = h;
-  s->pile.vertical_increment = h;
-  testing::stack_segments(s->seg, n, h);
-  for (int i = 1; i <= n; ++i) {
-    s->seg.seg_max_unit_friction(i) = NO_USER_LIMIT;
-    s->seg.seg_lrfd_friction_factor(i) = 1.0;
-  }
-  return s;
+  return testing::StateBuilder()
+      .pipe(12.0, 0.0)
+      .embedded(embedded)
+      .increment(h)
+      .segments(n, h)
+      .build();
+}
+
+using testing::accumulate;
+
+// A user maximum unit friction on segment i, as every variant reads it (the API RP-2A maximum
+// differs only where the segment asks for the API default).
+void limit_friction(State& s, int i, double fmax) {
+  s.seg.seg_max_unit_friction(i) = fmax;
+  s.seg.seg_api_max_unit_friction(i) = fmax;
 }
 
 void set_pairs(State& s, const std::vector<std::pair<double, double>>& pairs) {
@@ -116,16 +118,17 @@ TEST(AccumulateSideResistance, ThreeIncrementRulesOnOneColumn) {
   };
   for (const auto& c : cases) {
     auto s = rise_and_fall_column();
-    s->seg.seg_max_unit_friction(2) = 1.2;
-    s->seg.seg_max_unit_friction(3) = 1.2;
-    accumulate_side_resistance(*s, s->side.segment_friction, c.variant, method::API);
+    limit_friction(*s, 2, 1.2);
+    limit_friction(*s, 3, 1.2);
+    accumulate(*s, c.variant, method::API);
     for (int j = 1; j <= 3; ++j) {
       const auto k = static_cast<std::size_t>(j - 1);
       EXPECT_NEAR(s->side.row_unit_friction(j), c.row_friction[k], 1e-12) << c.name << j;
       EXPECT_NEAR(s->side.row_cumulative_side(j), c.cumulative[k] * C12, 1e-9) << c.name << j;
-      EXPECT_NEAR(s->results.method_cumulative_side(j, method::API), c.cumulative[k] * C12, 1e-9)
+      EXPECT_NEAR(s->results.of(method::API).method_cumulative_side(j), c.cumulative[k] * C12, 1e-9)
           << c.name << j;
-      EXPECT_DOUBLE_EQ(s->grid.row_depth(j), j - 1.0);
+      // The grid's rows are the driver's: the accumulation works at its own vertical depths.
+      EXPECT_EQ(s->grid.row_depth(j), 0.0);
     }
     EXPECT_EQ(s->side.row_side_increment(1), 0.0) << c.name;
   }
@@ -137,12 +140,12 @@ TEST(AccumulateSideResistance, ClippedFrictionOfRuleAAndTheNeverClippedFirstRowO
   auto a = rise_and_fall_column();
   auto b = rise_and_fall_column();
   for (auto* s : {a.get(), b.get()}) {
-    s->seg.seg_max_unit_friction(1) = 0.5;
-    s->seg.seg_max_unit_friction(2) = 1.2;
-    s->seg.seg_max_unit_friction(3) = 1.2;
+    limit_friction(*s, 1, 0.5);
+    limit_friction(*s, 2, 1.2);
+    limit_friction(*s, 3, 1.2);
   }
-  accumulate_side_resistance(*a, a->side.segment_friction, API_SIDE_VARIANT, method::API);
-  accumulate_side_resistance(*b, b->side.segment_friction, USACE_SIDE_VARIANT, method::USACE);
+  accumulate(*a, API_SIDE_VARIANT, method::API);
+  accumulate(*b, USACE_SIDE_VARIANT, method::USACE);
   EXPECT_DOUBLE_EQ(a->side.row_unit_friction_clipped(1), 0.5);
   EXPECT_DOUBLE_EQ(a->side.row_unit_friction_clipped(2), 1.2);
   EXPECT_DOUBLE_EQ(a->side.row_unit_friction_clipped(3), 1.0);
@@ -150,10 +153,16 @@ TEST(AccumulateSideResistance, ClippedFrictionOfRuleAAndTheNeverClippedFirstRowO
   EXPECT_DOUBLE_EQ(b->side.row_unit_friction(1), 1.0);
   EXPECT_NEAR(a->side.row_side_increment(2), 1.7 * C12, 1e-9);
   EXPECT_NEAR(b->side.row_side_increment(2), 1.7 * C12, 1e-9);
-  // Row maxima and their increments for the method's column.
-  EXPECT_DOUBLE_EQ(a->side.row_max_unit_friction(1, method::API), 0.5);
-  EXPECT_NEAR(a->side.row_max_increment(3, method::API), 2.4 * C12, 1e-9);
-  EXPECT_NEAR(b->side.row_max_increment(2, method::USACE), 1.7 * C12, 1e-9);
+  // Row maxima and their increments.
+  EXPECT_DOUBLE_EQ(a->side.row_max_unit_friction(1), 0.5);
+  EXPECT_NEAR(a->side.row_max_increment(3), 2.4 * C12, 1e-9);
+  EXPECT_NEAR(b->side.row_max_increment(2), 1.7 * C12, 1e-9);
+  // The unit friction each method prints: rule A the clipped one, rule B the one clipped in
+  // place.
+  EXPECT_DOUBLE_EQ(a->results.of(method::API).method_unit_friction(2), 1.2);
+  EXPECT_DOUBLE_EQ(a->results.of(method::API).method_unit_friction(1), 0.5);
+  EXPECT_DOUBLE_EQ(b->results.of(method::USACE).method_unit_friction(2), 1.2);
+  EXPECT_DOUBLE_EQ(b->results.of(method::USACE).method_unit_friction(1), 1.0);
 }
 
 TEST(AccumulateSideResistance, TensionFactorOnEveryRowExceptForTheConeMethods) {
@@ -163,7 +172,7 @@ TEST(AccumulateSideResistance, TensionFactorOnEveryRowExceptForTheConeMethods) {
     auto s = rise_and_fall_column();
     s->run.loading_type = loading::TENSION;
     s->run.tension_reduction_factor = 0.5;
-    accumulate_side_resistance(*s, s->side.segment_friction, variant, method::USACE);
+    accumulate(*s, variant, method::USACE);
     EXPECT_DOUBLE_EQ(s->side.row_unit_friction(1), 0.5);
     EXPECT_DOUBLE_EQ(s->side.row_unit_friction(2), 0.75);
     EXPECT_NEAR(s->side.row_cumulative_side(3), 2.5 * C12, 1e-9);
@@ -172,7 +181,7 @@ TEST(AccumulateSideResistance, TensionFactorOnEveryRowExceptForTheConeMethods) {
   auto s = rise_and_fall_column();
   s->run.loading_type = loading::TENSION;
   s->run.tension_reduction_factor = 0.5;
-  accumulate_side_resistance(*s, s->side.segment_friction, CONE_SIDE_VARIANT, method::NGI);
+  accumulate(*s, CONE_SIDE_VARIANT, method::NGI);
   EXPECT_DOUBLE_EQ(s->side.row_unit_friction_clipped(1), 1.0);
   EXPECT_NEAR(s->side.row_cumulative_side(3), 5.0 * C12, 1e-9);
 }
@@ -182,7 +191,7 @@ TEST(AccumulateSideResistance, ZeroFrictionLength) {
   // dQ(2) = 0, dQ(3) = (0 + 1.0) c.
   auto s = rise_and_fall_column();
   s->pile.zero_friction_length = 1.5;
-  accumulate_side_resistance(*s, s->side.segment_friction, CONE_SIDE_VARIANT, method::NGI);
+  accumulate(*s, CONE_SIDE_VARIANT, method::NGI);
   EXPECT_EQ(s->side.row_unit_friction(1), 0.0);
   EXPECT_EQ(s->side.row_unit_friction(2), 0.0);
   EXPECT_DOUBLE_EQ(s->side.row_unit_friction(3), 1.0);
@@ -191,11 +200,11 @@ TEST(AccumulateSideResistance, ZeroFrictionLength) {
   // Deeper than the pile: no friction anywhere.
   auto deep = rise_and_fall_column();
   deep->pile.zero_friction_length = 10.0;
-  accumulate_side_resistance(*deep, deep->side.segment_friction, API_SIDE_VARIANT, method::API);
+  accumulate(*deep, API_SIDE_VARIANT, method::API);
   for (int j = 1; j <= 3; ++j) {
     EXPECT_EQ(deep->side.row_unit_friction(j), 0.0);
     EXPECT_EQ(deep->side.row_cumulative_side(j), 0.0);
-    EXPECT_EQ(deep->results.method_cumulative_side(j, method::API), 0.0);
+    EXPECT_EQ(deep->results.of(method::API).method_cumulative_side(j), 0.0);
   }
 }
 
@@ -217,11 +226,12 @@ TEST(AccumulateSideResistance, LrfdFactorOfTheRowSegmentAndTheMethodColumnByOpti
     s->seg.seg_lrfd_friction_factor(1) = 0.1;  // row 1 adds nothing, so its factor never acts
     s->seg.seg_lrfd_friction_factor(2) = 0.5;
     s->seg.seg_lrfd_friction_factor(3) = 0.8;
-    for (int j = 1; j <= 3; ++j) s->results.method_cumulative_side(j, method::UWA) = 99.0;
-    accumulate_side_resistance(*s, s->side.segment_friction, CONE_SIDE_VARIANT, method::UWA);
+    for (int j = 1; j <= 3; ++j) s->results.of(method::UWA).method_cumulative_side(j) = 99.0;
+    accumulate(*s, CONE_SIDE_VARIANT, method::UWA);
     for (int j = 1; j <= 3; ++j) {
       const auto k = static_cast<std::size_t>(j - 1);
-      EXPECT_NEAR(s->results.method_cumulative_side(j, method::UWA), c.method_column[k] * C12, 1e-9)
+      EXPECT_NEAR(s->results.of(method::UWA).method_cumulative_side(j), c.method_column[k] * C12,
+                  1e-9)
           << c.option << " row " << j;
     }
     // The working rows end as the factored values whatever the option.
@@ -238,18 +248,17 @@ TEST(AccumulateSideResistance, OneRowPile) {
   s->pile.pile_length = 0.5;
   s->side.row_unit_friction(2) = 42.0;
   s->side.row_cumulative_side(2) = 42.0;
-  s->results.method_cumulative_side(1, method::API) = 99.0;
-  s->results.method_cumulative_side(2, method::API) = 42.0;
-  accumulate_side_resistance(*s, s->side.segment_friction, API_SIDE_VARIANT, method::API);
-  EXPECT_EQ(s->grid.row_depth(1), 0.0);
+  s->results.of(method::API).method_cumulative_side(1) = 99.0;
+  s->results.of(method::API).method_cumulative_side(2) = 42.0;
+  accumulate(*s, API_SIDE_VARIANT, method::API);
   EXPECT_DOUBLE_EQ(s->side.row_unit_friction(1), 1.0);
   EXPECT_DOUBLE_EQ(s->side.row_unit_friction_clipped(1), 1.0);
   EXPECT_EQ(s->side.row_side_increment(1), 0.0);
   EXPECT_EQ(s->side.row_cumulative_side(1), 0.0);
-  EXPECT_EQ(s->results.method_cumulative_side(1, method::API), 0.0);
+  EXPECT_EQ(s->results.of(method::API).method_cumulative_side(1), 0.0);
   EXPECT_EQ(s->side.row_unit_friction(2), 42.0);
   EXPECT_EQ(s->side.row_cumulative_side(2), 42.0);
-  EXPECT_EQ(s->results.method_cumulative_side(2, method::API), 42.0);
+  EXPECT_EQ(s->results.of(method::API).method_cumulative_side(2), 42.0);
 }
 
 TEST(AccumulateSideResistance, RowsBelowTheLastSegmentTakeTheLastSegmentsValues) {
@@ -262,16 +271,16 @@ TEST(AccumulateSideResistance, RowsBelowTheLastSegmentTakeTheLastSegmentsValues)
   set_pairs(*s, {{1.0, 1.5}, {1.5, 1.0}});
   s->seg.seg_lrfd_friction_factor(2) = 0.5;
   s->run.lrfd_option = lrfd_option::UNFACTORED;
-  accumulate_side_resistance(*s, s->side.segment_friction, API_SIDE_VARIANT, method::API);
+  accumulate(*s, API_SIDE_VARIANT, method::API);
   EXPECT_DOUBLE_EQ(s->side.row_unit_friction(4), 1.0);
   EXPECT_DOUBLE_EQ(s->side.row_unit_friction_clipped(4), 1.0);
-  EXPECT_EQ(s->side.row_max_unit_friction(4, method::API), NO_USER_LIMIT);
-  EXPECT_NEAR(s->results.method_cumulative_side(4, method::API), 7.0 * C12, 1e-9);
+  EXPECT_EQ(s->side.row_max_unit_friction(4), NO_USER_LIMIT);
+  EXPECT_NEAR(s->results.of(method::API).method_cumulative_side(4), 7.0 * C12, 1e-9);
   EXPECT_NEAR(s->side.row_cumulative_side(3), 2.5 * C12, 1e-9);
   EXPECT_NEAR(s->side.row_cumulative_side(4), 3.5 * C12, 1e-9);
 }
 
-TEST(AccumulateSideResistance, FhwaRowsAndTaperReducedPerimeter) {
+TEST(AccumulateSideResistance, TaperReducedPerimeterOfTheFhwaVariant) {
   // Uniform 1 ksf, no maximum, embedded 2 ft: dQ(j) = (1 + 1) * 1 ft * 0.5 * P(j) = P(j).
   // Taper 1 degree, stick-up 2 ft, D = 1 ft: P(j) = 3.14159 (1 - 2 tan(0.01745) (2 + x(j))),
   // tan(0.01745 rad) = 0.0174517706:
@@ -281,25 +290,23 @@ TEST(AccumulateSideResistance, FhwaRowsAndTaperReducedPerimeter) {
   set_pairs(*s, {{1.0, 1.0}, {1.0, 1.0}, {1.0, 1.0}});
   s->pile.taper_angle = 1.0;
   s->pile.stickup_length = 2.0;
-  s->side.row_unit_friction(2) = 42.0;
-  s->side.row_cumulative_side(3) = 42.0;
-  accumulate_side_resistance(*s, s->side.segment_friction, FHWA_SIDE_VARIANT, method::FHWA);
-  EXPECT_NEAR(s->results.fhwa_side_increment(2), 2.8126323, 1e-6);
-  EXPECT_NEAR(s->results.fhwa_side_increment(3), 2.7029796, 1e-6);
-  EXPECT_NEAR(s->results.fhwa_cumulative_side(3), 5.5156119, 1e-6);
-  EXPECT_NEAR(s->results.method_cumulative_side(3, method::FHWA), 5.5156119, 1e-6);
-  EXPECT_DOUBLE_EQ(s->results.fhwa_unit_friction(3), 1.0);
-  // The shared working rows belong to another method here.
-  EXPECT_EQ(s->side.row_unit_friction(2), 42.0);
-  EXPECT_EQ(s->side.row_cumulative_side(3), 42.0);
+  s->results.of(method::USACE).method_cumulative_side(3) = 42.0;
+  accumulate(*s, FHWA_SIDE_VARIANT, method::FHWA);
+  EXPECT_NEAR(s->side.row_side_increment(2), 2.8126323, 1e-6);
+  EXPECT_NEAR(s->side.row_side_increment(3), 2.7029796, 1e-6);
+  EXPECT_NEAR(s->side.row_cumulative_side(3), 5.5156119, 1e-6);
+  EXPECT_NEAR(s->results.of(method::FHWA).method_cumulative_side(3), 5.5156119, 1e-6);
+  EXPECT_DOUBLE_EQ(s->results.of(method::FHWA).method_unit_friction(3), 1.0);
+  // Another method's results are not touched.
+  EXPECT_EQ(s->results.of(method::USACE).method_cumulative_side(3), 42.0);
 
   // Without taper the FHWA perimeter is the constant 3.14159 * D: C(3) = 2 * 3.14159.
   s->pile.taper_angle = 0.0;
-  accumulate_side_resistance(*s, s->side.segment_friction, FHWA_SIDE_VARIANT, method::FHWA);
-  EXPECT_NEAR(s->results.fhwa_cumulative_side(3), 2.0 * PI_PERIMETER, 1e-12);
+  accumulate(*s, FHWA_SIDE_VARIANT, method::FHWA);
+  EXPECT_NEAR(s->results.of(method::FHWA).method_cumulative_side(3), 2.0 * PI_PERIMETER, 1e-12);
   // The taper never acts on the other variants.
   s->pile.taper_angle = 1.0;
-  accumulate_side_resistance(*s, s->side.segment_friction, USACE_SIDE_VARIANT, method::USACE);
+  accumulate(*s, USACE_SIDE_VARIANT, method::USACE);
   EXPECT_NEAR(s->side.row_cumulative_side(3), 2.0 * PI_PERIMETER, 1e-12);
 }
 
@@ -309,18 +316,22 @@ TEST(AccumulateSideResistance, IncrementsUseTheLengthAlongThePileAndSiDiameters)
   auto s = column(3, 0.9, 2.0);
   s->pile.length_increment = 1.0;
   set_pairs(*s, {{1.0, 1.0}, {1.0, 1.0}, {1.0, 1.0}});
-  accumulate_side_resistance(*s, s->side.segment_friction, CONE_SIDE_VARIANT, method::NGI);
-  EXPECT_DOUBLE_EQ(s->grid.row_depth(3), 1.8);
+  accumulate(*s, CONE_SIDE_VARIANT, method::NGI);
+  EXPECT_DOUBLE_EQ(row_vertical_depth(s->pile, 3), 1.8);
   EXPECT_NEAR(s->side.row_side_increment(2), PI_PERIMETER, 1e-12);
 
   // SI: OD 304.8 mm, 0.3048-m increments, uniform 10 kPa:
   // dQ = 20 kPa * 0.3048 m * 0.5 * 3.14159 * 0.3048 m = 2.9186327 kN, the 0.6561347 kip of
   // 0.2088543 ksf on a 12-in pile (x 4.448222).
-  auto si = column(3, 0.3048, 0.6096);
-  si->run.unit_system = unit_system::SI;
-  si->pile.outside_diameter = 304.8;
+  auto si = testing::StateBuilder()
+                .si()
+                .pipe(304.8, 0.0)
+                .embedded(0.6096)
+                .increment(0.3048)
+                .segments(3, 0.3048)
+                .build();
   set_pairs(*si, {{10.0, 10.0}, {10.0, 10.0}, {10.0, 10.0}});
-  accumulate_side_resistance(*si, si->side.segment_friction, CONE_SIDE_VARIANT, method::NGI);
+  accumulate(*si, CONE_SIDE_VARIANT, method::NGI);
   EXPECT_NEAR(si->side.row_side_increment(2), 2.9186327, 1e-6);
   EXPECT_NEAR(si->side.row_cumulative_side(3), 2.0 * 2.9186327, 2e-6);
 }

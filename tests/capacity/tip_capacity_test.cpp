@@ -6,19 +6,19 @@
 #include <memory>
 #include <vector>
 
-#include "capacity/tip_test_column.h"
+#include "capacity/capacity_steps.h"
+#include "capacity/methods/api_rp2a.h"
 
 namespace varno {
 namespace {
 
 using testing::K4;
+using testing::tip_results;
 
 // Open steel pipe OD 24 in, ID 12 in, embedded 4 ft, six 1 ft clay segments, q = 1..7 ksf at the
 // segment boundaries, tip code 3 (its plug friction from the remoulded strength, 0 here).
 std::unique_ptr<State> open_pipe(int code) {
-  auto s = std::make_unique<State>();
-  testing::open_pipe_english(*s, 24.0, 12.0, 4.0, 6);
-  s->analysis.tip_method_code = code;
+  auto s = testing::open_pipe_english(24.0, 12.0, 4.0, 6).tip_code(code).build();
   testing::set_unit_end_bearing(*s, {1, 2, 3, 4, 5, 6, 7});
   return s;
 }
@@ -34,11 +34,10 @@ TEST(TipCapacity, AnnulusTipIsUnitEndBearingTimesAnnulusOrGivenTipArea) {
   for (const Case c : {Case{unit_system::ENGLISH, 24.0, 12.0, 0.0, 3.0 * K4},
                        Case{unit_system::SI, 600.0, 300.0, 0.0, 0.27 * K4},
                        Case{unit_system::ENGLISH, 24.0, 12.0, 2.0, 2.0}}) {
-    auto s = open_pipe(tip_method::API);
-    s->run.unit_system = c.unit_system;
-    s->pile.outside_diameter = c.od;
-    s->pile.inside_diameter = c.id;
-    s->pile.end_section_inside_diameter = c.id;
+    testing::StateBuilder b = testing::open_pipe_english(c.od, c.id, 4.0, 6);
+    if (c.unit_system == unit_system::SI) b.si();
+    auto s = b.tip_code(tip_method::API).build();
+    testing::set_unit_end_bearing(*s, {1, 2, 3, 4, 5, 6, 7});
     s->pile.tip_area = c.tip_area;
     compute_tip_capacity_from_unit_end_bearing(*s);
     for (int i = 1; i <= 6; ++i) {
@@ -61,15 +60,9 @@ TEST(TipCapacity, ConeBasedAnnulusTakesTheSegmentBelow) {
     for (const bool si : {false, true}) {
       SCOPED_TRACE(code);
       SCOPED_TRACE(si ? "SI" : "English");
-      auto s = open_pipe(code);
-      testing::build_segments(*s, 3, 1.0);
-      s->pile.pile_length = 2.0;
-      if (si) {
-        s->run.unit_system = unit_system::SI;
-        s->pile.outside_diameter = 600.0;
-        s->pile.inside_diameter = 300.0;
-        s->pile.end_section_inside_diameter = 300.0;
-      }
+      testing::StateBuilder b = testing::open_pipe_english(24.0, 12.0, 2.0, 3);
+      if (si) b.si().pipe(600.0, 300.0);
+      auto s = b.tip_code(code).build();
       s->seg.seg_cone_resistance(1) = si ? 1000.0 : 20000.0;
       s->seg.seg_cone_resistance(2) = si ? 2000.0 : 40000.0;
       s->seg.seg_strength_ratio_or_blow_count(3) = 10.0;
@@ -94,9 +87,7 @@ TEST(TipCapacity, ConeBasedAnnulusTakesTheSegmentBelow) {
 // per ft; segment 2 (top 1 ft) gives 10 ksf, segment 3 (top 2 ft) 20 ksf, the last segment's
 // bottom point segment 3's 20 ksf. Annulus 3k ft2.
 TEST(TipCapacity, ConeBasedAnnulusFallsBackOnTheCptProfile) {
-  auto s = open_pipe(tip_method::FUGRO);
-  testing::build_segments(*s, 3, 1.0);
-  s->pile.pile_length = 2.0;
+  auto s = testing::open_pipe_english(24.0, 12.0, 2.0, 3).tip_code(tip_method::FUGRO).build();
   s->cpt.cpt_point_count = 2;
   s->cpt.cpt_depth(1) = 0.0;
   s->cpt.cpt_cone_resistance(1) = 0.0;
@@ -142,7 +133,7 @@ TEST(TipCapacity, ClosedEndOrNonConeCodeTakesTheUnitEndBearingForTheAnnulus) {
 // Segments: 1 sand phi 35, K 1, stress 0 -> 2 ksf; 2 sand phi 35, K 1, 2 -> 6 ksf;
 // 3 clay cu 1, stress 0.5 (psi = 2, alpha = 0.5/2^0.25 = 0.42045), remoulded 0.6: fs 0.25227;
 // 4 clay cu 0.8, stress 2 (psi = 0.4, alpha = 0.5/0.4^0.5 = 0.79057), remoulded 0.5: fs 0.39528;
-// 5 clay cu 1, stress 0 (taken as 1e-10 and written back; psi = 1e10, alpha = 0.5/316.23),
+// 5 clay cu 1, stress 0 (taken as 1e-10; psi = 1e10, alpha = 0.5/316.23),
 // remoulded 1: fs 0.0015811. Sand t = tan(30 / 57.2958) x 1 = 0.57735.
 //   code 3 keeps the sand values (0, 2t), (2t, 6t);
 //   code 4 limits them to the API RP-2A limit at delta 30: 2.0 ksf, so segment 2 bottom 6t = 3.46
@@ -167,11 +158,10 @@ TEST(TipCapacity, PlugFrictionPerSegmentAndCumulated) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    auto s = std::make_unique<State>();
-    testing::open_pipe_english(*s, 24.0, 12.0, 6.25, 5);
-    s->pile.length_increment = 1.25;
-    s->pile.vertical_increment = 1.0;
-    s->analysis.tip_method_code = c.code;
+    auto s = testing::open_pipe_english(24.0, 12.0, 6.25, 5)
+                 .increment(1.25, 1.0)
+                 .tip_code(c.code)
+                 .build();
     auto& seg = s->seg;
     for (int i = 1; i <= 2; ++i) {
       seg.seg_soil_type(i) = soil_type::SAND;
@@ -191,11 +181,12 @@ TEST(TipCapacity, PlugFrictionPerSegmentAndCumulated) {
     seg.seg_undrained_strength(5) = 1.0;
     seg.seg_effective_stress.bottom(5) = 0.0;
     seg.seg_remolded_strength(5) = 1.0;
-    auto& pairs = s->side.plug_segment_friction(tip_method::FHWA);
+    auto& pairs = s->results.of(method::FHWA).plug_segment_friction;
     for (int i = 1; i <= 5; ++i) {
       pairs.top(i) = i <= 2 ? 0.3 : 0.2;
       pairs.bottom(i) = i <= 2 ? 0.7 : 0.9;
     }
+    complete_api_column_defaults(s->seg, s->units);
     compute_tip_capacity_from_unit_end_bearing(*s);
 
     double pf = 0.0;
@@ -211,10 +202,10 @@ TEST(TipCapacity, PlugFrictionPerSegmentAndCumulated) {
       // Rows: 6.25 / 1.25 + 1 = 6, at vertical depths 0..5 ft, each on a segment boundary; no
       // end section, so PE is the plug friction from the surface.
       EXPECT_NEAR(s->tip.row_end_section_plug_friction(i + 1), pf, 1e-12);
-      EXPECT_DOUBLE_EQ(s->seg.seg_height(i), 1.0);
     }
-    EXPECT_EQ(s->seg.seg_effective_stress.bottom(5), 1.000000013351432e-10);
-    for (int j = 1; j <= 6; ++j) EXPECT_DOUBLE_EQ(s->grid.row_depth(j), j - 1.0);
+    // The 1e-10 is taken, not written: the soil column stays as built, and the grid untouched.
+    EXPECT_EQ(s->seg.seg_effective_stress.bottom(5), 0.0);
+    for (int j = 1; j <= 6; ++j) EXPECT_EQ(s->grid.row_depth(j), 0.0);
   }
 }
 
@@ -222,8 +213,7 @@ TEST(TipCapacity, PlugFrictionPerSegmentAndCumulated) {
 // pairs yet: the tips of codes 1 and 2 see zero pairs and no plug friction, while code 3 forms
 // its own. Sand phi 35, K 1, stresses 0.5 i ksf at the segment boundaries.
 TEST(TipCapacity, FirstPassTipsOfCodesOneAndTwoSeeNoPlugFriction) {
-  auto s = std::make_unique<State>();
-  testing::open_pipe_english(*s, 24.0, 12.0, 4.0, 6);
+  auto s = testing::open_pipe_english(24.0, 12.0, 4.0, 6).build();
   testing::set_unit_end_bearing(*s, {1, 2, 3, 4, 5, 6, 7});
   for (int i = 1; i <= 6; ++i) {
     s->seg.seg_soil_type(i) = soil_type::SAND;
@@ -243,8 +233,8 @@ TEST(TipCapacity, FirstPassTipsOfCodesOneAndTwoSeeNoPlugFriction) {
     for (int p = 1; p <= 13; ++p) EXPECT_EQ(s->tip.point_plug_friction(p), 0.0) << p;
     // No plug friction: U = Ag = 3k q < Pc = 4k q, unplugged on every row.
     for (int j = 1; j <= 5; ++j) {
-      EXPECT_NEAR(s->results.row_tip_capacity(j), 3.0 * K4 * j, 1e-12) << j;
-      EXPECT_EQ(s->results.plug_flag(j, code), plug_state::UNPLUGGED) << j;
+      EXPECT_NEAR(tip_results(*s).tip_capacity(j), 3.0 * K4 * j, 1e-12) << j;
+      EXPECT_EQ(tip_results(*s).plug_flag(j), plug_state::UNPLUGGED) << j;
     }
   }
 }
@@ -260,7 +250,7 @@ TEST(TipCapacity, EndSectionPlugFrictionAboveEachRow) {
     auto s = open_pipe(tip_method::FHWA);
     s->run.plug_condition = condition;
     s->pile.end_section_length = 1.5;
-    auto& pairs = s->side.plug_segment_friction(tip_method::FHWA);
+    auto& pairs = s->results.of(method::FHWA).plug_segment_friction;
     for (int i = 1; i <= 6; ++i) {
       s->seg.seg_soil_type(i) = soil_type::SAND;
       pairs.top(i) = 0.5;
@@ -299,9 +289,8 @@ TEST(TipCapacity, EndSectionPlugFrictionAboveEachRow) {
 TEST(TipCapacity, TipAveragingNearTheSurfaceAndAtALayerBoundary) {
   for (const int option : {1, -1}) {
     SCOPED_TRACE(option);
-    auto s = std::make_unique<State>();
-    testing::open_pipe_english(*s, 12.0, 6.0, 5.0, 8);
-    s->analysis.tip_method_code = tip_method::REVISED_LAMBDA;
+    auto s =
+        testing::open_pipe_english(12.0, 6.0, 5.0, 8).tip_code(tip_method::REVISED_LAMBDA).build();
     s->run.tip_averaging_option = option;
     s->run.tip_averaging_diameters = 1.5;
     s->pile.tip_area = 2.0;
@@ -328,16 +317,15 @@ TEST(TipCapacity, TipAveragingNearTheSurfaceAndAtALayerBoundary) {
 // Without averaging the row below the column takes 6.
 TEST(TipCapacity, RowsAndWindowsBelowTheSoilColumnHoldTheLastPoint) {
   for (const int option : {1, 0}) {
-    auto s = std::make_unique<State>();
-    testing::open_pipe_english(*s, 12.0, 6.0, 3.0, 2);
-    s->analysis.tip_method_code = tip_method::REVISED_LAMBDA;
+    auto s =
+        testing::open_pipe_english(12.0, 6.0, 3.0, 2).tip_code(tip_method::REVISED_LAMBDA).build();
     s->run.tip_averaging_option = option;
     s->run.tip_averaging_diameters = option == 1 ? 1.5 : 0.0;
     s->pile.tip_area = 2.0;
     testing::set_unit_end_bearing(*s, {1, 2, 3});
     compute_tip_capacity_from_unit_end_bearing(*s);
     EXPECT_NEAR(s->tip.row_annulus_tip(4), option == 1 ? 17.75 / 3.0 : 6.0, 1e-12);
-    for (int j = 1; j <= 4; ++j) EXPECT_TRUE(std::isfinite(s->results.row_tip_capacity(j)));
+    for (int j = 1; j <= 4; ++j) EXPECT_TRUE(std::isfinite(tip_results(*s).tip_capacity(j)));
   }
 }
 
@@ -349,30 +337,25 @@ TEST(TipCapacity, RowsAndWindowsBelowTheSoilColumnHoldTheLastPoint) {
 // row depth, and 76.9726 kN/m3 x k (0.6096^2 - 0.5588^2) x R in SI, the same weight to the
 // 3e-6 by which the two unit weights of steel differ.
 TEST(TipCapacity, ClosedPipeInClayAgreesInEnglishAndSi) {
-  constexpr double M_PER_FT = 0.3048;
-  constexpr double KN_PER_KIP = 4.4482216152605;
-  constexpr double KPA_PER_KSF = KN_PER_KIP / (M_PER_FT * M_PER_FT);
-  const auto pile_in_clay = [](bool si, int code, int loading) {
-    auto s = std::make_unique<State>();
-    testing::open_pipe_english(*s, 24.0, 22.0, 10.0, 12);
-    s->pile.closed_end = pile_end::CLOSED;
-    s->run.loading_type = loading;
-    s->analysis.tip_method_code = code;
+  using testing::KN_PER_KIP;
+  using testing::KPA_PER_KSF;
+  using testing::M_PER_FT;
+  const auto pile_in_clay = [](bool si, int code, bool tension) {
+    testing::StateBuilder b = testing::open_pipe_english(24.0, 22.0, 10.0, 12);
     if (si) {
-      s->run.unit_system = unit_system::SI;
-      s->pile.outside_diameter = 609.6;
-      s->pile.inside_diameter = 558.8;
-      s->pile.end_section_inside_diameter = 558.8;
-      s->pile.pile_length = 10.0 * M_PER_FT;
-      s->pile.end_section_length = 10.0 * M_PER_FT - TOL_1E_7;
-      s->pile.length_increment = M_PER_FT;
-      s->pile.vertical_increment = M_PER_FT;
-      testing::build_segments(*s, 12, M_PER_FT);
+      b.si()
+          .pipe(609.6, 558.8)
+          .embedded(10.0 * M_PER_FT)
+          .increment(M_PER_FT)
+          .segments(12, M_PER_FT);
     }
-    for (int i = 1; i <= 12; ++i) {
-      s->seg.seg_soil_type(i) = soil_type::CLAY;
-      s->seg.seg_undrained_strength(i) = si ? 2.0 * KPA_PER_KSF : 2.0;
-    }
+    if (tension) b.tension(1.0);
+    auto s = b.closed_end()
+                 .tip_code(code)
+                 .each_segment([si](PileSegments& seg, int i) {
+                   seg.seg_undrained_strength(i) = si ? 2.0 * KPA_PER_KSF : 2.0;
+                 })
+                 .build();
     compute_tip_capacity(*s);
     return s;
   };
@@ -380,20 +363,20 @@ TEST(TipCapacity, ClosedPipeInClayAgreesInEnglishAndSi) {
   for (const int code : {tip_method::FHWA, tip_method::USACE, tip_method::REVISED_LAMBDA,
                          tip_method::API, tip_method::NGI, tip_method::USER_UNITS_TENSION}) {
     SCOPED_TRACE(code);
-    const auto english = pile_in_clay(false, code, 2);
-    const auto si = pile_in_clay(true, code, 2);
+    const auto english = pile_in_clay(false, code, false);
+    const auto si = pile_in_clay(true, code, false);
     for (int j = 1; j <= 11; ++j) {
-      EXPECT_NEAR(english->results.row_tip_capacity(j), 72.0 * K4, 1e-12) << j;
-      EXPECT_NEAR(si->results.row_tip_capacity(j), 72.0 * K4 * KN_PER_KIP, 1e-9) << j;
-      EXPECT_EQ(english->results.plug_flag(j, code), plug_state::PLUGGED);
-      EXPECT_EQ(si->results.plug_flag(j, code), plug_state::PLUGGED);
+      EXPECT_NEAR(tip_results(*english).tip_capacity(j), 72.0 * K4, 1e-12) << j;
+      EXPECT_NEAR(tip_results(*si).tip_capacity(j), 72.0 * K4 * KN_PER_KIP, 1e-9) << j;
+      EXPECT_EQ(tip_results(*english).plug_flag(j), plug_state::PLUGGED);
+      EXPECT_EQ(tip_results(*si).plug_flag(j), plug_state::PLUGGED);
     }
-    const auto english_tension = pile_in_clay(false, code, loading::TENSION);
-    const auto si_tension = pile_in_clay(true, code, loading::TENSION);
+    const auto english_tension = pile_in_clay(false, code, true);
+    const auto si_tension = pile_in_clay(true, code, true);
     for (int j = 1; j <= 11; ++j) {
       const double expected = weight_per_ft * (j - 1);
-      EXPECT_NEAR(english_tension->results.row_tip_capacity(j), expected, 1e-12) << j;
-      EXPECT_NEAR(si_tension->results.row_tip_capacity(j), expected * KN_PER_KIP,
+      EXPECT_NEAR(tip_results(*english_tension).tip_capacity(j), expected, 1e-12) << j;
+      EXPECT_NEAR(tip_results(*si_tension).tip_capacity(j), expected * KN_PER_KIP,
                   3e-6 * expected * KN_PER_KIP)
           << j;
     }

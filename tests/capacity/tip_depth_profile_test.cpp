@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "capacity/tip_test_column.h"
+#include "support/state_builder.h"
 
 namespace varno {
 namespace {
@@ -14,8 +14,7 @@ namespace {
 // deepest segment holds its bottom value (and integrates it), a segment of no thickness gives its
 // top value, a window of no height gives the value at the depth, no column gives 0.
 TEST(TipDepthProfile, SearchStaysWithinTheColumn) {
-  auto s = std::make_unique<State>();
-  testing::build_segments(*s, 2, 1.0);
+  auto s = testing::StateBuilder().segments(2, 1.0).build();
   const std::vector<double> v{1, 3, 3, 5};
   const auto point = [&v](int p) { return v.at(static_cast<std::size_t>(p - 1)); };
   const auto integral = [&v](int i) {

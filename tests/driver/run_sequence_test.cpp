@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -16,6 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> records(const std::string& text) { return testing::split_records(text); }
+
+// The record that opens the notes after the last capacity table; two empty records precede
+// it, so the last table row is three records before it.
+const std::string kNotes = "            NOTES:";
+std::size_t index_of(const std::vector<std::string>& rs, const std::string& text) {
+  for (std::size_t i = 0; i < rs.size(); ++i)
+    if (rs[i] == text) return i;
+  return rs.size();
+}
 
 // One call of the engine in a directory of its own, with a fixed clock and captured console.
 struct EngineRun {
@@ -65,24 +77,35 @@ TEST(RunSequence, ACompleteRunWritesTheHeadTheApiTableAndThePlotBlock) {
   EXPECT_EQ(report[2], std::string(20, ' ') + "  VARNO for Windows, Version 1.0         ");
   // Banner 11 records, file locations 5, date block 5.
   EXPECT_EQ(report[20], std::string(15, ' ') + "Date:  March 05, 2024     Time:  09:07:03");
-  // The computation-result heading: a page eject (three empty records and the digit 1),
-  // then the box.
+  // The input information section follows the date block: a page eject (three empty
+  // records and the digit 1), then its box.
   EXPECT_EQ(report[21], "");
   EXPECT_EQ(report[24], "1");
-  EXPECT_EQ(report[26], "          * COMPUTATION RESULT *");
+  EXPECT_EQ(report[26], "          * INPUT INFORMATION *");
+  // It ends with the computation-result heading, again after a page eject.
+  const auto heading =
+      std::find(report.begin(), report.end(), "          * COMPUTATION RESULT *") - report.begin();
+  ASSERT_LT(heading, static_cast<std::ptrdiff_t>(report.size()));
+  const auto h = static_cast<std::size_t>(heading);
+  EXPECT_EQ(report[h - 5], "");
+  EXPECT_EQ(report[h - 2], "1");
   // The API table's page head: four empty records, then the boxed title.
-  EXPECT_EQ(report[33], "                            *  API RP-2A (2010)  *");
-  // 65 ft embedded at 1 ft: M = 66 rows, printed 1, 6, ..., 66: 14 rows.
-  EXPECT_EQ(report.size(), 40u + 14u);
-  EXPECT_EQ(report.back().substr(0, 22), "             65.00    ");
+  EXPECT_EQ(report[h + 7], "                            *  API RP-2A (2010)  *");
+  // 65 ft embedded at 1 ft: M = 66 rows, printed 1, 6, ..., 66: 14 rows, then the notes that
+  // open the load-transfer section.
+  ASSERT_EQ(index_of(report, kNotes), h + 14u + 14u + 2u);
+  EXPECT_EQ(report[h + 14u + 13u].substr(0, 22), "             65.00    ");
 
   const auto plot = records(run.plot());
-  ASSERT_EQ(plot.size(), 1u + 14u);
+  ASSERT_GT(plot.size(), 1u + 14u);
   // method count 1, 14 printed rows, English, load transfer by API.
   EXPECT_EQ(plot[0], std::string(11, ' ') + "1" + std::string(10, ' ') + "14" +
                          std::string(11, ' ') + "1" + std::string(11, ' ') + "4");
   EXPECT_EQ(plot[1].substr(0, 9), "     0.00");
   EXPECT_EQ(plot[14].substr(0, 9), "    65.00");
+  // The load-transfer records follow the block: one clay layer gives three layer curves (the
+  // three of the stick-up are not written).
+  EXPECT_EQ(plot[15], std::string(11, ' ') + "3");
 
   // The console: the banner and the notice before the input echo.
   EXPECT_NE(run.console.str().find("VARNO for Windows, Version 1.0"), std::string::npos);
@@ -122,6 +145,21 @@ TEST(RunSequence, ASoilProfileShorterThanThePileStopsAndEmptiesThePlotFile) {
             "69.00 FT.");
   EXPECT_EQ(run.plot(), "");
   EXPECT_NE(run.console.str().find("WAS PROVIDED AT THE DEPTH      69.00 FT."), std::string::npos);
+}
+
+TEST(RunSequence, ALastProfilePointAboveThePileTipOnlyWarnsOnTheConsole) {
+  EngineRun run;
+  auto input = clay_pile();
+  // The last point at 60 ft, short of the 69 ft that 65 ft embedded plus two 2 ft diameters
+  // need, while the deepest soil depth of 100 ft reaches it: the console warning, and the run
+  // goes on with the last layer's values held below 60 ft.
+  input.soil[2] = "60 2 0 110 0 0";
+  run.write_input(input);
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  EXPECT_NE(run.console.str().find("          WAS PROVIDED AT THE DEPTH      69.00 FT.\r\n"),
+            std::string::npos);
+  EXPECT_EQ(run.report().find("NO SOIL INFORMATION"), std::string::npos);
+  EXPECT_NE(run.report().find("*  API RP-2A (2010)  *"), std::string::npos);
 }
 
 TEST(RunSequence, MoreThanFiveHundredSegmentsStopAfterTheComputationResultHeading) {
@@ -197,7 +235,28 @@ TEST(RunSequence, ALoadTransferMethodThatWasNotComputedIsReported) {
       report.find("THE METHOD FOR UNIT LOAD TRANSFERS (6) WAS NOT COMPUTED IN THIS ANALYSIS;"),
       std::string::npos)
       << report;
-  EXPECT_EQ(run.state->results.method_computed(method::NGI), 0);
+  EXPECT_EQ(run.state->results.of(method::NGI).method_computed, 0);
+}
+
+TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTipsWithoutComputingTheMethods) {
+  // FHWA for unit load transfers: its tip is computed at the start of both passes (the tip of
+  // code 1 that its side friction reads the plug state of), but the method itself is not, so
+  // there is nothing to hand over.
+  EngineRun run;
+  auto input = clay_pile();
+  input.pile_options = "0 1 1 0 1 0 0";
+  run.write_input(input);
+  EXPECT_EQ(run.run(), 1);
+  const State& s = *run.state;
+  for (const int m : {method::FHWA, method::USACE, method::REVISED_LAMBDA}) {
+    const MethodResult& r = s.results.of(m);
+    EXPECT_EQ(r.method_computed, 0) << m;
+    EXPECT_GT(r.unfactored_tip_capacity(66), 0.0) << m;
+    EXPECT_EQ(r.tip_capacity(66), r.unfactored_tip_capacity(66)) << m;  // factors 1
+    EXPECT_NE(r.plug_flag(66), 0) << m;
+  }
+  EXPECT_NE(run.report().find("THE METHOD FOR UNIT LOAD TRANSFERS (1) WAS NOT COMPUTED"),
+            std::string::npos);
 }
 
 TEST(RunSequence, TheHandOverTakesTheChosenMethodEvenWithoutItsTable) {
@@ -212,15 +271,102 @@ TEST(RunSequence, TheHandOverTakesTheChosenMethodEvenWithoutItsTable) {
   const State& s = *run.state;
   const int m = s.grid.row_count;
   ASSERT_EQ(m, 66);
-  EXPECT_EQ(s.results.method_computed(method::API), 1);
+  const MethodResult& api = s.results.of(method::API);
+  EXPECT_EQ(api.method_computed, 1);
   // The tip handed over is the tip before the bearing factor: twice the factored one.
-  EXPECT_GT(s.results.unfactored_tip_capacity(m, method::API), 0.0);
-  EXPECT_DOUBLE_EQ(s.results.row_tip_capacity(m),
-                   s.results.unfactored_tip_capacity(m, method::API));
-  EXPECT_DOUBLE_EQ(s.side.row_unit_friction_clipped(m),
-                   s.results.method_unit_friction(m, method::API));
-  // Only the header: no table, no block.
-  EXPECT_EQ(records(run.plot()).size(), 1u);
+  EXPECT_GT(api.unfactored_tip_capacity(m), 0.0);
+  EXPECT_DOUBLE_EQ(api.tip_capacity(m), 0.5 * api.unfactored_tip_capacity(m));
+  EXPECT_DOUBLE_EQ(s.hand_over.row_tip_capacity(m), api.unfactored_tip_capacity(m));
+  EXPECT_DOUBLE_EQ(s.hand_over.row_unit_friction_clipped(m), api.method_unit_friction(m));
+  // The header, no capacity block, then the load-transfer records: the count of the layer
+  // curves of the one clay layer.
+  EXPECT_EQ(records(run.plot())[1], std::string(11, ' ') + "3");
+  // The tip curve is built from the tip before the factor: its last point is that tip.
+  EXPECT_DOUBLE_EQ(s.tz.tip_curve.tip_curve_load[9], 1000.0 * api.unfactored_tip_capacity(m));
+}
+
+// A closed 12 in pipe, 30 ft in clay (1000 psf, 50 pcf, z peak 0.1 in, residual ratio 0.3),
+// whose area table gives the lowest 4 ft a section of 0.0005 in2 (AE = 14500 lb). On that
+// section the clay beyond its peak softens faster than the segment shortens, so the plain
+// iteration of the middle movement cycles for the smallest tip movements.
+testing::InputFileBuilder soft_section_pile() {
+  testing::InputFileBuilder input;
+  input.units_and_counts = "1 5 2 1";
+  input.pile_line = "0 0 12 0 29000000 30 0";
+  input.soil = {"0 2 0 50 0 0", "0 0 1000 0 1 20 0 0 0 1 1 0 0.1 0.3", "100 2 0 50 0 0",
+                "0 0 1000 0 1 20 0 0 0 1 1 0 0.1 0.3"};
+  input.area_table = "4 2\n0 10\n25 10\n26 0.0005\n30 0.0005";
+  return input;
+}
+
+// The first two tip movements need the bisection; every point is finite and written. While
+// the bottom segment lies on the falling branch of its curve (to 0.005 in) a larger tip
+// movement mobilises less of it and the head values fall, as a softening pile does; from
+// 0.01 in on they rise with the tip movement.
+TEST(RunSequence, ACyclingSegmentIsSolvedAndTheRunCompletes) {
+  EngineRun run;
+  run.write_input(soft_section_pile());
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  const LoadSettlementResults& r = run.state->settlement;
+  ASSERT_EQ(r.load_point_count, 13);
+  EXPECT_EQ(r.points[0].status, SolutionStatus::CONVERGED_BY_BISECTION);
+  EXPECT_EQ(r.points[1].status, SolutionStatus::CONVERGED_BY_BISECTION);
+  for (std::size_t i = 0; i < r.points.size(); ++i) {
+    const LoadSettlementPoint& p = r.points[i];
+    EXPECT_NE(p.status, SolutionStatus::NOT_CONVERGED) << i;
+    EXPECT_TRUE(std::isfinite(p.top_load) && std::isfinite(p.top_movement)) << i;
+    if (i > 3) {
+      EXPECT_GT(p.top_load, r.points[i - 1].top_load) << i;
+      EXPECT_GT(p.top_movement, r.points[i - 1].top_movement) << i;
+    }
+  }
+  const std::string report = run.report();
+  EXPECT_EQ(report.find("WARNING"), std::string::npos);
+  // Thirteen load-settlement rows end the plot data file.
+  const auto plot = records(run.plot());
+  EXPECT_EQ(plot.back().substr(49), "      0.2000E+01");
+  EXPECT_EQ(plot[plot.size() - 13].substr(49), "      0.1000E-03");
+}
+
+// Verification depths belong to the call whose input lists them: three depths write the
+// section and its curves at the end of both files; a later call without them writes none.
+TEST(RunSequence, VerificationCurvesOnlyForTheCallThatListsThem) {
+  EngineRun run;
+  auto input = clay_pile();
+  input.verification = "1\n3\n5\n20\n200";
+  run.write_input(input);
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  const auto report = records(run.report());
+  EXPECT_EQ(report[report.size() - 2], std::string(8, ' ') + "    3         10      0.2000E+03");
+  EXPECT_EQ(report.back(),
+            std::string(15, ' ') + "CURVE NOT PRINTED SINCE DEPTH OUTSIDE SOIL RANGE");
+  const auto plot = records(run.plot());
+  EXPECT_EQ(plot[plot.size() - 23], std::string(11, ' ') + "2");
+
+  run.write_input(clay_pile());
+  ASSERT_EQ(run.run(), 0);
+  EXPECT_EQ(run.report().find("(t-z) CURVES FOR VERIFICATION"), std::string::npos);
+  EXPECT_EQ(run.state->tz.verification_curves.curve_count(), 0);
+}
+
+// 0.6 ft embedded, less than the 1 ft increment: one result row. The load-settlement curve
+// is still solved, on one segment the length of the pile.
+TEST(RunSequence, APileOfOneResultRowGetsItsLoadSettlementCurve) {
+  EngineRun run;
+  auto input = clay_pile();
+  input.pile_line = "0 0 24 23 29000 0.6 0";
+  run.write_input(input);
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  const State& s = *run.state;
+  ASSERT_EQ(s.grid.row_count, 1);
+  ASSERT_EQ(s.tz.node_curves.curve_count(), 1);
+  ASSERT_EQ(s.settlement.load_point_count, 13);
+  for (const LoadSettlementPoint& p : s.settlement.points) {
+    EXPECT_EQ(p.status, SolutionStatus::CONVERGED);
+    ASSERT_EQ(p.distribution.size(), 1u);
+    EXPECT_NEAR(p.distribution[0].distance_from_head, 0.5 * 0.6 * 12.0, 1e-12);
+    EXPECT_GT(p.top_load, p.tip_load);
+  }
 }
 
 }  // namespace
@@ -253,12 +399,14 @@ TEST(RunSequence, AClosedPipeInClayGivesTheHandWorkedCapacity) {
   const auto report = records(run.report());
   // Rows 1, 11, 21: vertical, no plug columns (closed end):
   // (15X,F7.2,9X,F8.1,8X,F8.1,7X,F9.1).
-  EXPECT_EQ(report.back(), std::string(15, ' ') + "  20.00" + std::string(9, ' ') + "    29.9" +
-                               std::string(8, ' ') + "    13.8" + std::string(7, ' ') +
-                               "     43.7");
+  const std::size_t notes = index_of(report, kNotes);
+  ASSERT_LT(notes, report.size());
+  EXPECT_EQ(report[notes - 3], std::string(15, ' ') + "  20.00" + std::string(9, ' ') + "    29.9" +
+                                   std::string(8, ' ') + "    13.8" + std::string(7, ' ') +
+                                   "     43.7");
   const State& s = *run.state;
-  EXPECT_NEAR(s.results.method_cumulative_side(21, method::API), 3.14159 * 9.525, 1e-4);
-  EXPECT_NEAR(s.results.row_tip_capacity(21), 4.3875 * 3.1415901, 1e-4);
+  EXPECT_NEAR(s.results.of(method::API).method_cumulative_side(21), 3.14159 * 9.525, 1e-4);
+  EXPECT_NEAR(s.results.of(method::API).tip_capacity(21), 4.3875 * 3.1415901, 1e-4);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/engine_call.h"
+#include "support/state_builder.h"
 #include "support/test_support.h"
 
 namespace varno {
@@ -14,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kKnPerKip = 4.4482216;
-constexpr double kMPerFt = 0.3048;
+constexpr double kKnPerKip = testing::KN_PER_KIP;
+constexpr double kMPerFt = testing::M_PER_FT;
 
 struct TableRow {
   double depth = 0.0;
@@ -26,10 +27,37 @@ struct TableRow {
   double plug_length = 0.0;
 };
 
+struct SettlementRow {
+  double top_load = 0.0;
+  double top_movement = 0.0;
+  double tip_load = 0.0;
+  double tip_movement = 0.0;
+};
+
+// The rows of the LOAD VERSUS SETTLEMENT CURVE table: (E17.4,3E16.4), six records after the
+// title.
+std::vector<SettlementRow> settlement_rows(const std::string& report) {
+  std::vector<SettlementRow> rows;
+  std::size_t at = report.find("LOAD VERSUS SETTLEMENT CURVE");
+  EXPECT_NE(at, std::string::npos);
+  if (at == std::string::npos) return rows;
+  for (int skip = 0; skip < 7; ++skip) at = report.find("\r\n", at) + 2;
+  std::istringstream lines(report.substr(at));
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() != 65) break;
+    rows.push_back({std::stod(line.substr(0, 17)), std::stod(line.substr(17, 16)),
+                    std::stod(line.substr(33, 16)), std::stod(line.substr(49, 16))});
+  }
+  return rows;
+}
+
 // Runs one shipped example and returns the rows of its capacity table (vertical pile with the
 // plug columns: depth F7.2 at 12-18, side F8.1 at 25-32, tip F8.1 at 39-46, the plug mark at
 // 47, total F9.1 at 51-59, plug length F9.2 at 63-71).
-std::vector<TableRow> run_example(const std::string& stem) {
+std::vector<TableRow> run_example(const std::string& stem,
+                                  std::vector<SettlementRow>* settlement = nullptr) {
   testing::TempDir dir;
   fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / (stem + ".dat"), dir / "pile.dat");
   fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / (stem + ".cpt"), dir / "pile.cpt");
@@ -41,6 +69,7 @@ std::vector<TableRow> run_example(const std::string& stem) {
   io.console.attach(console, "console");
   EXPECT_EQ(analyse_one_pile(io), 0);
   const std::string report = testing::read_file(dir / "pile.out");
+  if (settlement) *settlement = settlement_rows(report);
   std::vector<TableRow> rows;
   const std::size_t units = report.find("FT.           KIP") != std::string::npos
                                 ? report.find("FT.           KIP")
@@ -86,6 +115,28 @@ TEST(UnitSystems, TheEnglishAndTheSiExampleGiveTheSameCapacities) {
   // The deepest row: the full embedded length of 65 ft (19.81 m).
   EXPECT_DOUBLE_EQ(english.back().depth, 65.0);
   EXPECT_GT(english.back().total, english.front().total);
+}
+
+// The load-settlement curves of the two examples agree after conversion within the 1 % of
+// their capacities (the tip and the friction feed the curves) and the rounding of the printed
+// digits; the default tip movements are 0.0001 to 2 in, or the same divided by 39.37 in per m.
+TEST(UnitSystems, TheEnglishAndTheSiExampleGiveTheSameLoadSettlementCurve) {
+  constexpr double kMPerIn = 0.0254;
+  std::vector<SettlementRow> english;
+  std::vector<SettlementRow> si;
+  run_example("pipe_pile_english", &english);
+  run_example("pipe_pile_si", &si);
+  ASSERT_EQ(english.size(), 13u);
+  ASSERT_EQ(si.size(), english.size());
+  for (std::size_t k = 0; k < english.size(); ++k) {
+    const SettlementRow& e = english[k];
+    const SettlementRow& m = si[k];
+    EXPECT_NEAR(m.top_load, e.top_load * kKnPerKip, 0.011 * e.top_load * kKnPerKip) << k;
+    EXPECT_NEAR(m.tip_load, e.tip_load * kKnPerKip, 0.011 * e.tip_load * kKnPerKip) << k;
+    EXPECT_NEAR(m.top_movement, e.top_movement * kMPerIn, 0.011 * e.top_movement * kMPerIn) << k;
+    EXPECT_NEAR(m.tip_movement, e.tip_movement * kMPerIn, 0.001 * e.tip_movement * kMPerIn) << k;
+  }
+  EXPECT_DOUBLE_EQ(english.back().tip_movement, 2.0);
 }
 
 }  // namespace

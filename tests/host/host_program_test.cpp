@@ -41,7 +41,7 @@ TEST(HostProgram, RunsTheShippedExampleEndToEnd) {
       (dir / "pipe_pile_english.cpt").string() + " > " + (dir / "console.txt").string() + " 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << testing::read_file(dir / "console.txt");
   const std::string report = testing::read_file(dir / "pipe_pile_english.out");
-  EXPECT_NE(report.find("Name of input data file     : pipe_pile_english.datd\r\n"),
+  EXPECT_NE(report.find("Name of input data file     : pipe_pile_english.dat\r\n"),
             std::string::npos);
   EXPECT_NE(report.find("*  API RP-2A (2010)  *"), std::string::npos);
   const std::string plot = testing::read_file(dir / "pipe_pile_english.plt");

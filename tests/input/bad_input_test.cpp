@@ -145,6 +145,22 @@ const BadInput kBadInputs[] = {
     {"101 area rows", [] { return with([](auto& b) { b.area_table = "101 2"; }); },
      UNIT7 "line 17, record 13 (area table count and area option): item 'section_count': 101 "
            "exceeds the capacity of 100 area table rows"},
+    {"area table asked for without rows",
+     [] { return with([](auto& b) { b.area_table = "0 2"; }); },
+     UNIT7 "line 17, record 13 (area table count and area option): item 'section_count': 0: "
+           "area option 2 takes the axial stiffness from the table of cross-section areas, "
+           "which needs at least one row"},
+    {"area table row without area",
+     [] { return with([](auto& b) { b.area_table = "2 3\n0 20\n60 0"; }); },
+     UNIT7 "line 19, area table row 2: item 'section_area': 0 is not positive; a section must "
+           "have an area to carry load"},
+    {"two area table rows at one distance",
+     [] { return with([](auto& b) { b.area_table = "2 2\n10 20\n10 25"; }); },
+     UNIT7 "line 19, area table row 2: item 'section_distance': 10 is not below the distance 10 "
+           "of row 1; the distances must increase down the pile"},
+    {"elastic modulus 0", [] { return with([](auto& b) { b.pile_line = "0 0 24 23 0 70 5"; }); },
+     UNIT7 "line 5, record 5 (pile record line): number 5 of the line (elastic_modulus): 0 is "
+           "not positive"},
     {"101 multiplier rows", [] { return with([](auto& b) { b.tz_multipliers = "1\n101"; }); },
      UNIT7 "line 20, record 15a (t-z multiplier count): item 'tz_multiplier_count': 101 exceeds "
            "the capacity of 100 t-z multiplier rows"},

@@ -24,17 +24,17 @@ class CrossSectionArea : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(CrossSectionArea, ComputedFromTheGeometryWithAreaOptionZero) {
   const AreaCase& c = GetParam();
-  auto s = std::make_unique<State>();
-  s->run.unit_system = c.unit_system;
-  s->pile.area_option = 0;
-  s->pile.pile_type = c.pile_type;
-  s->pile.pile_perimeter = c.perimeter;
-  s->pile.input_outside_diameter = c.outside;
-  s->pile.inside_diameter = c.inside;
-  s->pile.input_tip_area = c.tip_area;
-  s->pile.cross_section_area = -1.0;
-  compute_cross_section_area(*s);
-  EXPECT_NEAR(s->pile.cross_section_area, c.expected, 1e-9 * (1.0 + c.expected)) << c.why;
+  PileProperties pile;
+  pile.area_option = 0;
+  pile.pile_type = c.pile_type;
+  pile.pile_perimeter = c.perimeter;
+  pile.input_outside_diameter = c.outside;
+  pile.inside_diameter = c.inside;
+  pile.input_tip_area = c.tip_area;
+  pile.input_cross_section_area = -1.0;
+  EXPECT_NEAR(compute_cross_section_area(pile, make_unit_factors(c.unit_system)), c.expected,
+              1e-9 * (1.0 + c.expected))
+      << c.why;
 }
 
 // 0.7854 held in single precision is 0.7853999733924866.
@@ -53,33 +53,59 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{1, 2, 0.0, 12.0, 0.0, 0.0, 113.09759616851807,
                                "timber: full section 0.7853999733924866 * 144"}));
 
-TEST(CrossSectionArea, KeptForEveryOtherAreaOption) {
-  for (const int option : {1, 2, 3}) {
-    auto s = std::make_unique<State>();
-    s->pile.area_option = option;
-    s->pile.pile_type = 1;
-    s->pile.input_outside_diameter = 24.0;
-    s->pile.inside_diameter = 23.0;
-    s->pile.cross_section_area = 30.0;
-    compute_cross_section_area(*s);
-    EXPECT_EQ(s->pile.cross_section_area, 30.0) << option;
+TEST(CrossSectionArea, TheAreaAsReadForEveryOtherAreaOption) {
+  for (const int option : {1, 2, 3, -1}) {
+    PileProperties pile;
+    pile.area_option = option;
+    pile.pile_type = 1;
+    pile.input_outside_diameter = 24.0;
+    pile.inside_diameter = 23.0;
+    pile.input_cross_section_area = 30.0;
+    EXPECT_EQ(compute_cross_section_area(pile, make_unit_factors(1)), 30.0) << option;
   }
 }
 
-TEST(CompletedInputs, EmbeddedLengthAndBatterInRadians) {
+// A pile read with a total length of 60 ft, 5 ft stick-up, a batter of 10 degrees and area
+// option 0 on a 24 x 23 in pipe whose record 9 gave 30 in2.
+std::unique_ptr<State> pile_as_read() {
   auto s = std::make_unique<State>();
-  s->pile.pile_length = 60.0;
+  s->run.unit_system = 1;
+  s->pile.pile_type = 1;
+  s->pile.area_option = 0;
+  s->pile.input_outside_diameter = 24.0;
+  s->pile.inside_diameter = 23.0;
+  s->pile.input_cross_section_area = 30.0;
+  s->pile.input_pile_length = 60.0;
   s->pile.stickup_length = 5.0;
-  s->pile.batter_angle = 10.0;
-  convert_to_embedded_length(*s);
-  convert_batter_to_radians(*s);
-  EXPECT_EQ(s->pile.pile_length, 55.0);
+  s->pile.input_batter_angle = 10.0;
+  return s;
+}
+
+TEST(CompletedInputs, EmbeddedLengthBatterInRadiansAndSectionBesideTheValuesAsRead) {
+  auto s = pile_as_read();
+  complete_pile_properties(*s);
+  EXPECT_EQ(s->pile.pile_length, 55.0);  // 60 - 5
   // 10 * 3.1415927410125732 / 180 (pi held in single precision).
   EXPECT_NEAR(s->pile.batter_angle, 0.17453293005625407, 1e-17);
+  EXPECT_NEAR(s->pile.cross_section_area, 36.91379874944687, 1e-12);  // 0.7854 * (576 - 529)
+  // The values as read are kept for the input echo.
+  EXPECT_EQ(s->pile.input_pile_length, 60.0);
+  EXPECT_EQ(s->pile.input_batter_angle, 10.0);
+  EXPECT_EQ(s->pile.input_cross_section_area, 30.0);
 
   auto vertical = std::make_unique<State>();
-  convert_batter_to_radians(*vertical);
+  complete_pile_properties(*vertical);
   EXPECT_EQ(vertical->pile.batter_angle, 0.0);  // exactly 0: the pile stays vertical
+}
+
+TEST(CompletedInputs, CompletingASecondTimeConvertsNothingTwice) {
+  auto s = pile_as_read();
+  complete_pile_properties(*s);
+  const PileProperties once = s->pile;
+  complete_pile_properties(*s);
+  EXPECT_EQ(s->pile.pile_length, once.pile_length);
+  EXPECT_EQ(s->pile.batter_angle, once.batter_angle);
+  EXPECT_EQ(s->pile.cross_section_area, once.cross_section_area);
 }
 
 }  // namespace

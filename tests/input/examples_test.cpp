@@ -53,7 +53,7 @@ TEST(Examples, SiPipePileIsTheEnglishOneConverted) {
   const double ft = 0.3048, in = 25.4, ksf = 47.88026, pcf = 0.1570875, psi = 6.894757;
   expect_converted(m->pile.outside_diameter, e->pile.outside_diameter, in, "OD");
   expect_converted(m->pile.inside_diameter, e->pile.inside_diameter, in, "ID");
-  expect_converted(m->pile.pile_length, e->pile.pile_length, ft, "length");
+  expect_converted(m->pile.input_pile_length, e->pile.input_pile_length, ft, "length");
   expect_converted(m->pile.stickup_length, e->pile.stickup_length, ft, "stick-up");
   expect_converted(m->pile.length_increment, e->pile.length_increment, ft, "increment");
   expect_converted(m->pile.elastic_modulus, e->pile.elastic_modulus, psi, "modulus");

@@ -22,7 +22,7 @@ TEST(InputDataFile, ReadsEveryRecordOfASmallFile) {
   EXPECT_EQ(s->pile.outside_diameter, 24.0);
   EXPECT_EQ(s->pile.inside_diameter, 23.0);
   EXPECT_EQ(s->pile.elastic_modulus, 29000.0);
-  EXPECT_EQ(s->pile.pile_length, 70.0);
+  EXPECT_EQ(s->pile.input_pile_length, 70.0);
   EXPECT_EQ(s->pile.stickup_length, 5.0);
   EXPECT_EQ(s->pile.length_increment, 1.0);
   EXPECT_EQ(s->pile.pile_type, 1);
@@ -341,12 +341,21 @@ TEST(InputDataFile, AreaRowsAreReadWhateverTheAreaOption) {
 
 TEST(InputDataFile, NegativeCountsReadNoRows) {
   InputFileBuilder b;
-  b.area_table = "-2 2";
+  b.area_table = "-2 0";  // a table the area option does not use
   b.verification = "1\n-1";
   const auto s = read_input_text(b.text());
   EXPECT_EQ(s->pile.section_count, -2);
   EXPECT_EQ(s->load_transfer.verification_depth_count, -1);
   EXPECT_EQ(s->run.loading_type, 2);
+}
+
+// The rows of an area table that the area option does not use are read and not judged.
+TEST(InputDataFile, AnUnusedAreaTableIsNotChecked) {
+  InputFileBuilder b;
+  b.area_table = "2 1\n10 0\n10 -5";
+  const auto s = read_input_text(b.text());
+  EXPECT_EQ(s->pile.section_count, 2);
+  EXPECT_EQ(s->pile.section_area(2), -5.0);
 }
 
 TEST(InputDataFile, RecordSplitAcrossLinesWithTrailingComment) {
@@ -362,7 +371,7 @@ TEST(InputDataFile, RecordSplitAcrossLinesWithTrailingComment) {
   EXPECT_EQ(s->run.load_transfer_method, 4);
   EXPECT_EQ(s->run.cpt_flag, 1);
   EXPECT_EQ(s->run.lrfd_option, 1);
-  EXPECT_EQ(s->pile.batter_angle, 2.5);
+  EXPECT_EQ(s->pile.input_batter_angle, 2.5);
   EXPECT_EQ(s->run.method_selected(4), 1);  // record 8 follows unshifted
 }
 

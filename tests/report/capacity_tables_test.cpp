@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "capacity/method_table.h"
 #include "common/errors.h"
 #include "soil/penetration_grid.h"
+#include "support/state_builder.h"
 #include "support/test_support.h"
 
 namespace varno {
@@ -122,9 +124,9 @@ class CapacityTableHeader : public ::testing::TestWithParam<HeadCase> {};
 TEST_P(CapacityTableHeader, WritesTheVariantsHead) {
   const HeadCase& c = GetParam();
   Capture out;
-  write_capacity_table_header(out.io.report, FHWA_TITLE, c.unit_system, c.loading_type, c.batter,
-                              c.elevation_option, c.inside_diameter, c.closed_end,
-                              c.plug_condition);
+  write_capacity_table_header(out.io.report, FHWA_TITLE, make_unit_factors(c.unit_system),
+                              c.loading_type, c.batter, c.elevation_option, c.inside_diameter,
+                              c.closed_end, c.plug_condition);
   EXPECT_EQ(out.report(), expected_head(FHWA_TITLE, c.line1, c.line2, c.line3));
   for (const std::string& r : records(out.report())) {
     EXPECT_TRUE(r.empty() || r.size() == 83 || r.rfind(blanks(28), 0) == 0) << r;
@@ -221,10 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                  line_with(78, {{12, "ELEVATION"}, {31, "SKIN"}, {48, "END"}, {61, "ULTIMATE"}}),
                  line_with(78, {{29, "FRICTION"}, {46, "BEARING"}, {61, "CAPACITY"}}),
                  line_with(78, {{15, "FT."}, {32, "KIP"}, {48, "KIP"}, {64, "KIP"}})},
-        // SI (any unit system but 1): "M." at 16-1 = 15, "KN." at 32, 48, 64. A plug
-        // condition of 1 (plugged) removes the plug columns.
+        // SI: "M." at 16-1 = 15, "KN." at 32, 48, 64. A plug condition of 1 (plugged) removes
+        // the plug columns.
         HeadCase{
-            "SiVerticalPluggedInput", 0, 0, 0.0, 0, ID, 0, 1,
+            "SiVerticalPluggedInput", 2, 0, 0.0, 0, ID, 0, 1,
             line_with(78, {{11, "PILE LENGTH"}, {31, "SKIN"}, {48, "END"}, {61, "ULTIMATE"}}),
             line_with(78,
                       {{11, "BELOW GND."}, {29, "FRICTION"}, {46, "BEARING"}, {61, "CAPACITY"}}),
@@ -237,7 +239,7 @@ TEST(CapacityTableHeader, LongTitleGetsRulesOfItsLength) {
   Capture out;
   const std::string_view ngi = "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *";
   ASSERT_EQ(ngi.size(), 52u);
-  write_capacity_table_header(out.io.report, ngi, 1, 0, 0.0, 0, 0.0, 0, 0);
+  write_capacity_table_header(out.io.report, ngi, make_unit_factors(1), 0, 0.0, 0, 0.0, 0, 0);
   const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 12u);
   EXPECT_EQ(r[4], blanks(28) + std::string(52, '*'));
@@ -262,42 +264,39 @@ TEST(TableHasPlugColumns, OpenPipeWithComputedPlugInCompressionOnly) {
 
 // A vertical English pile with M rows one foot apart; positions as the grid computes them.
 std::unique_ptr<State> make_state(int rows, int printing_increment) {
-  auto s = std::make_unique<State>();
-  s->run.unit_system = 1;
-  s->run.loading_type = 0;
-  s->run.printing_increment = printing_increment;
-  s->run.load_transfer_method = 1;
-  s->pile.length_increment = 1.0;
-  s->grid.row_count = rows;
-  for (int j = 1; j <= rows; ++j) {
-    s->grid.row_depth(j) = j - 1.0;
-    s->grid.depth_position(j) = j - 1.0;
-    s->grid.plot_position(j) = j - 1.0;
-  }
-  s->texts.blank_mark = " ";
-  s->texts.star_mark = "*";
-  s->texts.length_label = "FT.";
-  s->texts.force_label = "KIP";
-  return s;
+  return testing::StateBuilder()
+      .with([](State& s) { s.run.load_transfer_method = 1; })
+      .increment(1.0)
+      .grid(rows, printing_increment)
+      .build();
 }
 
-TEST(CapacityTable, PlugMarkFollowsTheMethodsOwnTipCode) {
+// The results of a method as its computation leaves them.
+MethodResult& computed(State& s, int method) {
+  MethodResult& r = s.results.of(method);
+  r.method_computed = 1;
+  return r;
+}
+
+void write_table(State& s, RunIo& io, int method) { write_method_table(s, io, method_row(method)); }
+
+TEST(CapacityTable, PlugMarkFollowsTheMethodsOwnPlugState) {
   auto s = make_state(3, 1);
   s->pile.inside_diameter = 11.0;  // open-ended pipe, plug computed, compression
+  MethodResult& ngi = computed(*s, method::NGI);
   for (int j = 1; j <= 3; ++j) {
-    s->results.method_cumulative_side(j, method::NGI) = 12.5 * (j - 1);
-    s->side.row_unit_friction_clipped(j) = 0.125 * j;
-    s->results.row_tip_capacity(j) = 40.2;
-    s->results.plug_length(j) = 0.5 * (j - 1);
-    s->results.plug_flag(j, tip_method::ICP) = plug_state::UNPLUGGED;  // another method's column
+    ngi.method_cumulative_side(j) = 12.5 * (j - 1);
+    ngi.method_unit_friction(j) = 0.125 * j;
+    ngi.tip_capacity(j) = 40.2;
+    ngi.plug_length(j) = 0.5 * (j - 1);
+    s->results.of(method::ICP).plug_flag(j) = plug_state::UNPLUGGED;  // another method's
   }
-  s->results.plug_flag(1, tip_method::NGI) = plug_state::PLUGGED;
-  s->results.plug_flag(2, tip_method::NGI) = plug_state::UNPLUGGED;
-  s->results.plug_flag(3, tip_method::NGI) = 0;  // anything but 2 is unmarked
-  keep_method_results(*s, method::NGI);
+  ngi.plug_flag(1) = plug_state::PLUGGED;
+  ngi.plug_flag(2) = plug_state::UNPLUGGED;
+  ngi.plug_flag(3) = 0;  // anything but 2 is unmarked
 
   Capture out;
-  write_method_capacity_table(*s, out.io, method::NGI);
+  write_table(*s, out.io, method::NGI);
   const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 12u + 3u);
   // (11X,F7.2,6X,F8.1,6X,F8.1,A1,3X,F9.1,3X,F9.2): columns 12-18 depth, 25-32 side,
@@ -324,13 +323,13 @@ TEST(CapacityTable, BatteredRowsCarryTheLengthAlongThePileAndTheDepth) {
   // Along the pile 0 and 1 ft; vertical depth 1 * cos(0.5) = 0.8776 prints as 0.88.
   s->grid.depth_position(2) = 0.8775825618903728;
   s->pile.inside_diameter = 11.0;
-  s->results.method_cumulative_side(2, method::USACE) = 3.0;
-  s->results.usace_tip_capacity(2) = 4.0;
-  s->results.usace_plug_length(2) = 0.25;
-  s->results.plug_flag(2, tip_method::USACE) = plug_state::UNPLUGGED;
-  keep_method_results(*s, method::USACE);
+  MethodResult& usace = computed(*s, method::USACE);
+  usace.method_cumulative_side(2) = 3.0;
+  usace.tip_capacity(2) = 4.0;
+  usace.plug_length(2) = 0.25;
+  usace.plug_flag(2) = plug_state::UNPLUGGED;
   Capture out;
-  write_method_capacity_table(*s, out.io, method::USACE);
+  write_table(*s, out.io, method::USACE);
   const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 14u);
   // (11X,F7.2,6X,F7.2,6X,F8.1,6X,F8.1,A1,3X,F9.1,3X,F9.2)
@@ -341,7 +340,7 @@ TEST(CapacityTable, BatteredRowsCarryTheLengthAlongThePileAndTheDepth) {
   // Without the plug columns (closed end): (11X,F7.2,6X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1).
   s->pile.closed_end = 1;
   Capture plain;
-  write_method_capacity_table(*s, plain.io, method::USACE);
+  write_table(*s, plain.io, method::USACE);
   const std::vector<std::string> p = records(plain.report());
   ASSERT_EQ(p.size(), 14u);
   EXPECT_EQ(p[13], blanks(11) + "   1.00" + blanks(6) + "   0.88" + blanks(6) + "     3.0" +
@@ -349,17 +348,17 @@ TEST(CapacityTable, BatteredRowsCarryTheLengthAlongThePileAndTheDepth) {
 }
 
 TEST(CapacityTable, SideResistanceFollowsTheLrfdOption) {
-  // The accumulation leaves the working rows factored (W) whatever the option, and the
-  // method column unfactored (C) with option 0: the table prints C, as the input echo says.
+  // The accumulation leaves the method's column unfactored (C) with option 0 whatever its
+  // working rows hold: the table prints C, as the input echo says.
   auto s = make_state(2, 1);
   s->run.lrfd_option = 0;
-  s->results.fhwa_cumulative_side(2) = 7.0;                   // W, factored by 0.7
-  s->results.method_cumulative_side(2, method::FHWA) = 10.0;  // C
-  s->results.fhwa_tip_capacity(2) = 5.0;
-  s->results.fhwa_unit_friction(2) = 0.8;
-  keep_method_results(*s, method::FHWA);
+  s->side.row_cumulative_side(2) = 7.0;  // W of the working rows, factored by 0.7
+  MethodResult& fhwa = computed(*s, method::FHWA);
+  fhwa.method_cumulative_side(2) = 10.0;  // C
+  fhwa.tip_capacity(2) = 5.0;
+  fhwa.method_unit_friction(2) = 0.8;
   Capture out;
-  write_method_capacity_table(*s, out.io, method::FHWA);
+  write_table(*s, out.io, method::FHWA);
   const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 14u);
   // (15X,F7.2,9X,F8.1,8X,F8.1,7X,F9.1): columns 16-22 depth, 32-39 side, 48-55 tip,
@@ -373,11 +372,11 @@ TEST(CapacityTable, OverflowingFieldsPrintAsterisks) {
   auto s = make_state(2, 1);
   // Ten million in F8.1 needs 10 columns: 8 asterisks; the total 10000005.0 in F9.1 needs 10:
   // 9 asterisks; the plot row's F8.1 and F9.1 overflow alike.
-  s->results.method_cumulative_side(2, method::API) = 1.0e7;
-  s->results.row_tip_capacity(2) = 5.0;
-  keep_method_results(*s, method::API);
+  MethodResult& api = computed(*s, method::API);
+  api.method_cumulative_side(2) = 1.0e7;
+  api.tip_capacity(2) = 5.0;
   Capture out;
-  write_method_capacity_table(*s, out.io, method::API);
+  write_table(*s, out.io, method::API);
   const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 14u);
   EXPECT_EQ(r[13], blanks(15) + "   1.00" + blanks(9) + "********" + blanks(8) + "     5.0" +
@@ -388,10 +387,10 @@ TEST(CapacityTable, OverflowingFieldsPrintAsterisks) {
 TEST(CapacityTable, PrintsOnlyThePrintedRowsWithOnePlotRowEach) {
   // M = 21, printing increment 5: rows 1, 6, 11, 16, 21.
   auto s = make_state(21, 5);
-  for (int j = 1; j <= 21; ++j) s->results.method_cumulative_side(j, method::UWA) = j;
-  keep_method_results(*s, method::UWA);
+  MethodResult& uwa = computed(*s, method::UWA);
+  for (int j = 1; j <= 21; ++j) uwa.method_cumulative_side(j) = j;
   Capture out;
-  write_method_capacity_table(*s, out.io, method::UWA);
+  write_table(*s, out.io, method::UWA);
   const std::vector<std::string> r = records(out.report());
   ASSERT_EQ(r.size(), 12u + 5u);
   const std::vector<std::string> p = records(out.plot());
@@ -405,69 +404,23 @@ TEST(CapacityTable, PrintsOnlyThePrintedRowsWithOnePlotRowEach) {
   }
 }
 
-TEST(CapacityTable, RefusesAMethodWhoseResultsWereNotKept) {
+TEST(CapacityTable, RefusesAMethodNotComputedInThisCall) {
   auto s = make_state(2, 1);
   Capture out;
-  EXPECT_THROW(write_method_capacity_table(*s, out.io, method::API), InternalError);
-  EXPECT_THROW(write_method_capacity_table(*s, out.io, method::USER_UNITS), InternalError);
-  EXPECT_THROW(write_general_method_table(*s, out.io), InternalError);
+  EXPECT_THROW(write_table(*s, out.io, method::API), InternalError);
+  EXPECT_THROW(write_table(*s, out.io, method::USER_UNITS), InternalError);
+  EXPECT_THROW(write_capacity_table(*s, out.io, method_row(method::USER_UNITS)), InternalError);
   EXPECT_TRUE(out.report().empty());
 }
 
-// ---------------------------------------------------------------------------------------------
-// Keeping the results of every method
-
-TEST(KeepMethodResults, TakesEachMethodsUnitFrictionAndTipBeforeTheFactor) {
-  struct Case {
-    int method;
-    double friction;
-    double tip;
-  };
-  // Each source holds a different value, so a method reading another's source is caught.
+TEST(CapacityTable, PrintsTheFactoredTipWhileTheUnfactoredOneStaysForTheHandOver) {
   auto s = make_state(2, 1);
-  for (int j = 1; j <= 2; ++j) {
-    s->results.fhwa_unit_friction(j) = 1.0 * j;
-    s->side.row_unit_friction(j) = 2.0 * j;
-    s->results.lambda_unit_friction(j) = 3.0 * j;
-    s->side.row_unit_friction_clipped(j) = 4.0 * j;
-    s->seg.seg_user_unit_friction(j) = 5.0 * j;
-    s->results.fhwa_tip_capacity(j) = 10.0 * j;
-    s->results.usace_tip_capacity(j) = 20.0 * j;
-    s->results.row_tip_capacity(j) = 30.0 * j;
-    s->results.row_end_bearing(j) = 50.0 * j;
-  }
-  const Case cases[] = {{method::FHWA, 1.0, 10.0},
-                        {method::USACE, 2.0, 20.0},
-                        {method::REVISED_LAMBDA, 3.0, 30.0},
-                        {method::API, 4.0, 30.0},
-                        {method::USER_UNITS, 5.0, 50.0},
-                        {method::NGI, 4.0, 30.0},
-                        {method::ICP, 4.0, 30.0},
-                        {method::FUGRO, 4.0, 30.0},
-                        {method::UWA, 4.0, 30.0}};
-  for (const Case& c : cases) {
-    // Whatever the method's flag: a load-transfer method without a table is kept too.
-    s->run.method_selected(c.method) = 0;
-    keep_method_results(*s, c.method);
-    EXPECT_EQ(s->results.method_computed(c.method), 1) << c.method;
-    for (int j = 1; j <= 2; ++j) {
-      EXPECT_EQ(s->results.method_unit_friction(j, c.method), c.friction * j) << c.method;
-      EXPECT_EQ(s->results.unfactored_tip_capacity(j, c.method), c.tip * j) << c.method;
-    }
-  }
-  EXPECT_THROW(keep_method_results(*s, 0), InternalError);
-  EXPECT_THROW(keep_method_results(*s, 10), InternalError);
-}
-
-TEST(KeepMethodResults, TheTablePrintsTheFactoredTipWhileTheKeptTipStaysUnfactored) {
-  auto s = make_state(2, 1);
-  s->results.row_tip_capacity(2) = 80.0;
-  keep_method_results(*s, method::API);
-  s->results.row_tip_capacity(2) *= 0.5;  // the LRFD bearing factor of the tip segment
+  MethodResult& api = computed(*s, method::API);
+  api.unfactored_tip_capacity(2) = 80.0;
+  api.tip_capacity(2) = 40.0;  // after an LRFD bearing factor of 0.5
   Capture out;
-  write_method_capacity_table(*s, out.io, method::API);
+  write_table(*s, out.io, method::API);
   EXPECT_EQ(records(out.report()).at(13).substr(47, 8), "    40.0");
-  EXPECT_EQ(s->results.unfactored_tip_capacity(2, method::API), 80.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -475,14 +428,14 @@ TEST(KeepMethodResults, TheTablePrintsTheFactoredTipWhileTheKeptTipStaysUnfactor
 
 TEST(GeneralMethodTable, CompressionVertical) {
   auto s = make_state(3, 2);  // rows 1 and 3
+  MethodResult& user = computed(*s, method::USER_UNITS);
   for (int j = 1; j <= 3; ++j) {
-    s->seg.seg_user_unit_friction(j) = 1.0;
-    s->results.row_skin_friction(j) = 3.14159 * (j - 1);
-    s->results.row_end_bearing(j) = 78.54;
+    user.method_unit_friction(j) = 1.0;
+    user.method_cumulative_side(j) = 3.14159 * (j - 1);
+    user.tip_capacity(j) = 78.54;
   }
-  keep_method_results(*s, method::USER_UNITS);
   Capture out;
-  write_general_method_table(*s, out.io);
+  write_table(*s, out.io, method::USER_UNITS);
   const std::string box = blanks(29) + std::string(18, '*');
   const std::string head =
       rec("") + rec("") + rec("") + rec(box) + rec(blanks(29) + "* GENERAL METHOD *") + rec(box) +
@@ -498,22 +451,15 @@ TEST(GeneralMethodTable, CompressionVertical) {
   EXPECT_EQ(out.report(), head + rows);
   EXPECT_EQ(out.plot(), rec("     0.00       0.0      78.5       78.5      1.000") +
                             rec("     2.00       6.3      78.5       84.8      1.000"));
-  // Every row, printed or not, is kept for the load-transfer stage.
-  EXPECT_EQ(s->results.user_units_end_bearing(2), 78.54);
-  EXPECT_EQ(s->results.method_cumulative_side(2, method::USER_UNITS), 3.14159);
-  EXPECT_EQ(s->results.method_unit_friction(2, method::USER_UNITS), 1.0);
 }
 
 TEST(GeneralMethodTable, TensionBatteredInSi) {
-  auto s = make_state(2, 1);
-  s->run.loading_type = 1;
+  auto s = testing::StateBuilder().si().tension(1.0).increment(1.0).grid(2, 1).build();
   s->pile.batter_angle = 0.5;
   s->grid.depth_position(2) = 0.8775825618903728;
-  s->texts.length_label = "M. ";
-  s->texts.force_label = "KN.";
-  s->results.row_skin_friction(2) = 12.0;
-  s->results.row_end_bearing(2) = 1.5;  // the self weight
-  keep_method_results(*s, method::USER_UNITS);
+  MethodResult& user = computed(*s, method::USER_UNITS);
+  user.method_cumulative_side(2) = 12.0;
+  user.tip_capacity(2) = 1.5;  // the self weight
   Capture out;
   write_general_method_table(*s, out.io);
   const std::vector<std::string> r = records(out.report());
@@ -530,7 +476,7 @@ TEST(GeneralMethodTable, TensionBatteredInSi) {
 
 TEST(GeneralMethodTable, CompressionBatteredAndTensionVerticalHeads) {
   auto s = make_state(1, 1);
-  keep_method_results(*s, method::USER_UNITS);
+  computed(*s, method::USER_UNITS);
   s->pile.batter_angle = 0.5;
   Capture battered;
   write_general_method_table(*s, battered.io);

@@ -6,8 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "capacity/method_table.h"
 #include "report/capacity_tables.h"
 #include "report/table_selection.h"
+#include "support/state_builder.h"
 #include "support/test_support.h"
 
 namespace varno {
@@ -22,30 +24,23 @@ int record_count(const std::string& text) {
 }
 
 std::unique_ptr<State> make_state(int rows, int printing_increment, int printed_row_count) {
-  auto s = std::make_unique<State>();
-  s->run.unit_system = 1;
-  s->run.printing_increment = printing_increment;
-  s->run.load_transfer_method = 4;
-  s->grid.row_count = rows;
-  s->grid.printed_row_count = printed_row_count;
-  s->texts.blank_mark = " ";
-  s->texts.star_mark = "*";
-  s->texts.length_label = "FT.";
-  s->texts.force_label = "KIP";
-  return s;
+  return testing::StateBuilder()
+      .with([printed_row_count](State& s) {
+        s.run.load_transfer_method = 4;
+        s.grid.printed_row_count = printed_row_count;
+      })
+      .increment(1.0)
+      .grid(rows, printing_increment)
+      .build();
 }
 
-// What the run sequence does with the tables: every method is computed and kept; a table and
-// its plot block are written exactly when method_table_written says so.
+// What the run sequence does with the tables: every method is computed; a table and its plot
+// block are written, in the order of the method table, exactly when method_table_written says
+// so.
 void write_selected_tables(State& s, RunIo& io) {
-  if (method_table_written(s, method::USER_UNITS)) {
-    keep_method_results(s, method::USER_UNITS);
-    write_general_method_table(s, io);
-  }
-  for (int m = 1; m <= method::COUNT; ++m) {
-    if (m == method::USER_UNITS) continue;
-    keep_method_results(s, m);
-    if (method_table_written(s, m)) write_method_capacity_table(s, io, m);
+  for (const MethodRow& row : METHOD_TABLE) {
+    s.results.of(row.method).method_computed = 1;
+    if (method_table_written(s, row.method)) write_method_table(s, io, row);
   }
 }
 
@@ -102,7 +97,7 @@ TEST_P(MethodCount, EqualsTheNumberOfBlocksWritten) {
   for (int m = 1; m <= method::COUNT; ++m) {
     if (!method_table_selected(*s, m)) continue;
     ++selected;
-    if (method_built(m)) ++selected_and_built;
+    if (method_row(m).built) ++selected_and_built;
   }
   EXPECT_EQ(selected, c.expected_selected);
   // The header counts the tables that are written: those asked for that the engine computes.
@@ -114,11 +109,15 @@ TEST_P(MethodCount, EqualsTheNumberOfBlocksWritten) {
 }
 
 TEST(MethodBuilt, OnlyTheMethodsTheEngineComputesGetATable) {
-  EXPECT_TRUE(method_built(method::API));
-  for (int m : {0, method::FHWA, method::USACE, method::REVISED_LAMBDA, method::USER_UNITS,
-                method::NGI, method::ICP, method::FUGRO, method::UWA, 10}) {
-    EXPECT_FALSE(method_built(m)) << m;
+  auto s = make_state(3, 1, 3);
+  for (int m = 1; m <= method::COUNT; ++m) s->run.method_selected(m) = 1;
+  s->run.cpt_option = 1;
+  s->user_units_gate = true;
+  for (int m = 1; m <= method::COUNT; ++m) {
+    EXPECT_EQ(method_table_written(*s, m), m == method::API) << m;
   }
+  EXPECT_FALSE(method_table_written(*s, 0));
+  EXPECT_FALSE(method_table_written(*s, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(

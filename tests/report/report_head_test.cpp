@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/errors.h"
 #include "report/unit_labels.h"
 #include "support/test_support.h"
 
@@ -79,10 +80,10 @@ TEST(FileLocationLines, RelativeNamesResolveAgainstTheWorkingDirectory) {
   write_file_location_lines(unit, state->files);
   const std::string directory = std::filesystem::canonical(dir.path()).generic_string() + "/";
   const std::string expected = "     Path to file locations      : " + directory + "\r\n" +
-                               "     Name of input data file     : pile1.datd\r\n" +
-                               "     Name of output file         : pile1.outo\r\n" +
-                               // A name without an extension gets the letter appended directly.
-                               "     Name of plot output file    : pile1p\r\n" + "\r\n";
+                               // Each file by its own name and extension, as it is on disk.
+                               "     Name of input data file     : pile1.dat\r\n" +
+                               "     Name of output file         : pile1.out\r\n" +
+                               "     Name of plot output file    : pile1\r\n" + "\r\n";
   EXPECT_EQ(out.str(), expected);
   // The path parts hold the split of the plot data file name afterwards.
   EXPECT_EQ(trim_trailing_blanks(state->files.path_name), "pile1");
@@ -101,11 +102,14 @@ TEST(SplitPath, FieldsAreBlankPaddedAndLongPartsCut) {
   EXPECT_EQ(trim_trailing_blanks(state->files.path_name), "");  // longer than a full path may be
 }
 
-TEST(UnitLabels, OnlyUnitSystemOneIsEnglish) {
-  for (int system : {1, 2, 0, -1}) {
+TEST(UnitLabels, EnglishAndSiLabels) {
+  // The input reader refuses every unit system but 1 and 2, and only those have unit factors.
+  EXPECT_THROW(make_unit_factors(0), InternalError);
+  EXPECT_THROW(make_unit_factors(3), InternalError);
+  for (int system : {1, 2}) {
     ReportTexts texts;
     texts.modulus_label = "PSI";
-    set_unit_labels(texts, system);
+    set_unit_labels(texts, make_unit_factors(system));
     const bool english = system == 1;
     EXPECT_EQ(texts.length_label, english ? "FT." : "M. ");
     EXPECT_EQ(texts.small_length_label, english ? "IN." : "MM.");

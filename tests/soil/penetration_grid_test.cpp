@@ -32,8 +32,7 @@ TEST_P(PenetrationGridRows, RowCountDepthsAndPrintedRows) {
   const GridCase& c = GetParam();
   auto s = english_pile(c.embedded, c.dz, c.embedded + 5.0);
   s->run.printing_increment = c.printing_increment;
-  CapturedIo out;
-  lay_penetration_grid(*s, out.io);
+  lay_penetration_grid(*s);
   EXPECT_EQ(s->grid.row_count, c.rows) << c.why;
   EXPECT_EQ(printed_rows(c.rows, c.printing_increment), c.printed) << c.why;
   EXPECT_EQ(s->grid.printed_row_count, static_cast<int>(c.printed.size())) << c.why;
@@ -59,8 +58,7 @@ TEST(PenetrationGridRows, PrintedRowCountAgreesWithThePrintedRows) {
     for (int i = 1; i <= 70; ++i) {
       auto s = english_pile(static_cast<double>(m - 1), 1.0, 100.0);
       s->run.printing_increment = i;
-      CapturedIo out;
-      lay_penetration_grid(*s, out.io);
+      lay_penetration_grid(*s);
       ASSERT_EQ(s->grid.row_count, m);
       const auto rows = printed_rows(m, i);
       ASSERT_EQ(s->grid.printed_row_count, static_cast<int>(rows.size())) << m << " " << i;
@@ -72,16 +70,14 @@ TEST(PenetrationGridRows, PrintedRowCountAgreesWithThePrintedRows) {
 
 TEST(PenetrationGridLimits, FiveHundredRowsProceed) {
   auto s = english_pile(49.9, 0.1, 60.0);  // 49.9 / 0.1 = 499.00000000000006
-  CapturedIo out;
-  lay_penetration_grid(*s, out.io);
+  lay_penetration_grid(*s);
   EXPECT_EQ(s->grid.row_count, 500);
-  EXPECT_EQ(out.report(), "");
 }
 
 TEST(PenetrationGridLimits, MoreThan500RowsStop) {
   auto s = english_pile(60.0, 0.1, 70.0);  // 601 rows
   CapturedIo out;
-  EXPECT_THROW(lay_penetration_grid(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { lay_penetration_grid(*s); }));
   for (const std::string& text : {out.report(), out.console()}) {
     EXPECT_NE(text.find("THE EMBEDDED PILE LENGTH OF 60.00 FT. WITH A LENGTH INCREMENT OF "
                         "0.100 FT."),
@@ -95,19 +91,9 @@ TEST(PenetrationGridLimits, PrintingIncrementBelowOneStops) {
   auto s = english_pile(20.0, 1.0, 30.0);
   s->run.printing_increment = 0;
   CapturedIo out;
-  EXPECT_THROW(lay_penetration_grid(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { lay_penetration_grid(*s); }));
   EXPECT_NE(out.report().find("THE PRINTING INCREMENT 0 IS LESS THAN 1"), std::string::npos);
   EXPECT_THROW(printed_rows(21, 0), InternalError);
-}
-
-TEST(PenetrationGridRows, RewrittenAfterAMethodUsedThemForVerticalDepths) {
-  auto s = english_pile(10.0, 0.5, 20.0);
-  CapturedIo out;
-  lay_penetration_grid(*s, out.io);
-  for (int j = 1; j <= s->grid.row_count; ++j) s->grid.row_depth(j) = -1.0;
-  rewrite_row_depth(*s);
-  EXPECT_EQ(s->grid.row_depth(1), 0.0);
-  EXPECT_EQ(s->grid.row_depth(21), 10.0);
 }
 
 // --- Positions printed for the rows ---
@@ -115,8 +101,7 @@ TEST(PenetrationGridRows, RewrittenAfterAMethodUsedThemForVerticalDepths) {
 TEST(Positions, DepthAndLengthAlongABatteredPile) {
   auto s = english_pile(5.0, 1.0, 10.0);
   s->pile.batter_angle = 10.0 * PI_SINGLE / 180.0;
-  CapturedIo out;
-  lay_penetration_grid(*s, out.io);
+  lay_penetration_grid(*s);
   compute_positions(*s);
   const double c = std::cos(s->pile.batter_angle);  // 0.98481
   for (int j = 1; j <= 6; ++j) {
@@ -130,8 +115,7 @@ TEST(Positions, ElevationsBelowTheReference) {
   auto s = english_pile(6.0, 2.0, 10.0);
   s->run.elevation_output_option = 1;
   s->run.reference_elevation = 100.0;
-  CapturedIo out;
-  lay_penetration_grid(*s, out.io);
+  lay_penetration_grid(*s);
   compute_positions(*s);
   const std::vector<double> expected{100.0, 98.0, 96.0, 94.0};
   for (int j = 1; j <= 4; ++j) {

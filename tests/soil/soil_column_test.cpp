@@ -55,13 +55,11 @@ TEST_P(SegmentCount, CountedAgainstTheVerticalIncrement) {
   auto s = english_pile(c.deepest / 2.0, c.dz, c.deepest);
   s->pile.batter_angle = radians(c.batter_degrees);
   add_layer(*s, 0.0, c.deepest, {{TYPE, 1.0}, {GAMMA, 120.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   EXPECT_EQ(s->seg.segment_count, c.expected) << c.why;
   EXPECT_EQ(s->pile.vertical_increment, c.dz * std::cos(radians(c.batter_degrees)));
   build(*s);
   EXPECT_EQ(s->seg.segment_count, c.expected) << c.why;
-  EXPECT_EQ(out.report(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +79,7 @@ TEST(SegmentCount, MoreThan500StopsWithTheMessageOnConsoleAndReport) {
   auto s = english_pile(10.0, 0.1, 50.1);  // 50.1 / 0.1 = 501
   add_layer(*s, 0.0, 50.1, {{TYPE, 1.0}, {GAMMA, 120.0}});
   CapturedIo out;
-  EXPECT_THROW(prepare_soil_column(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { prepare_soil_column(*s); }));
   const std::vector<std::string> expected{
       "", "", " YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN",
       " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ",
@@ -95,15 +93,14 @@ TEST(SegmentCount, LimitJudgedInLengthIncrementsUnderABatteredPileToo) {
   s->pile.batter_angle = radians(10.0);
   add_layer(*s, 0.0, 50.1, {{TYPE, 1.0}, {GAMMA, 120.0}});
   CapturedIo out;
-  EXPECT_THROW(prepare_soil_column(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { prepare_soil_column(*s); }));
   EXPECT_EQ(records_of(out.report()).at(2), " YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN");
 }
 
 TEST(SegmentCount, FullColumnHoldsTheBottomOfSegment500) {
   auto s = english_pile(40.0, 0.1, 50.0);
   add_layer(*s, 0.0, 50.0, {{TYPE, 1.0}, {GAMMA, 100.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   build(*s);
   ASSERT_EQ(s->seg.segment_count, 500);
   EXPECT_NEAR(s->seg.seg_top_depth(501), 50.0, 1e-9);
@@ -118,8 +115,7 @@ TEST(SoilColumnReach, BatteredColumnCoversTheTipAndItsWindow) {
   auto s = english_pile(60.0, 1.0, 60.0);
   s->pile.batter_angle = radians(30.0);
   add_layer(*s, 0.0, 60.0, {{TYPE, 1.0}, {GAMMA, 120.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   build(*s);
   const double v = std::cos(radians(30.0));
   const int n = s->seg.segment_count;
@@ -139,8 +135,7 @@ TEST(SoilColumnReach, TenDegreeBatterGivesSegmentsOfTheCosineHeight) {
   auto s = english_pile(20.0, 1.0, 30.0);
   s->pile.batter_angle = radians(10.0);
   add_layer(*s, 0.0, 30.0, {{TYPE, 1.0}, {GAMMA, 120.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   build(*s);
   EXPECT_NEAR(s->seg.seg_height(1), 0.98480775, 1e-8);
   EXPECT_EQ(s->seg.seg_top_depth(3), s->seg.seg_height(1) + s->seg.seg_height(2));
@@ -152,7 +147,7 @@ TEST(SoilColumnReach, ColumnEndingAboveTheTipStops) {
   auto s = english_pile(50.0, 1.0, 40.0);
   add_layer(*s, 0.0, 40.0, {{TYPE, 1.0}, {GAMMA, 120.0}});
   CapturedIo out;
-  EXPECT_THROW(prepare_soil_column(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { prepare_soil_column(*s); }));
   EXPECT_NE(out.report().find("THE SOIL COLUMN OF 40 SEGMENTS ENDS AT A DEPTH OF 40.00 FT."),
             std::string::npos);
   EXPECT_NE(out.console().find("ABOVE THE PILE TIP AT A DEPTH OF 50.00 FT."), std::string::npos);
@@ -162,8 +157,7 @@ TEST(SoilColumnReach, ColumnEndingInTheTipSegmentProceeds) {
   // 20 segments to 20 ft; the tip row 21 lies at the column's bottom.
   auto s = english_pile(20.0, 1.0, 20.0);
   add_layer(*s, 0.0, 20.0, {{TYPE, 1.0}, {GAMMA, 120.0}});
-  CapturedIo out;
-  EXPECT_NO_THROW(prepare_soil_column(*s, out.io));
+  EXPECT_NO_THROW(prepare_soil_column(*s));
 }
 
 TEST(SoilColumnReach, MoreThan500RowsStopsBeforeAnyPass) {
@@ -171,7 +165,7 @@ TEST(SoilColumnReach, MoreThan500RowsStopsBeforeAnyPass) {
   auto s = english_pile(55.0, 0.1, 40.0);
   add_layer(*s, 0.0, 40.0, {{TYPE, 1.0}, {GAMMA, 120.0}});
   CapturedIo out;
-  EXPECT_THROW(prepare_soil_column(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { prepare_soil_column(*s); }));
   EXPECT_NE(out.report().find("GIVES 551 RESULT ROWS, MORE THAN THE 500"), std::string::npos);
 }
 
@@ -189,8 +183,7 @@ TEST_P(Snapping, PointsMoveToTheIncrement) {
   const SnapCase& c = GetParam();
   auto s = english_pile(c.read.back() / 2.0, 1.0, c.read.back());
   for (const double d : c.read) add_point(*s, d, {{TYPE, 1.0}, {GAMMA, 120.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   for (std::size_t i = 0; i < c.snapped.size(); ++i) {
     EXPECT_EQ(s->soil.point_depth(static_cast<int>(i) + 1), c.snapped[i]) << c.why << " " << i;
   }
@@ -263,8 +256,7 @@ TEST(SegmentValues, FirstLayerSnappedToNothingBelowTheGround) {
   add_point(*s, 5.0, {{TYPE, 1.0}, {GAMMA, 110.0}});
   add_point(*s, 5.3, {{TYPE, 1.0}, {GAMMA, 115.0}});
   add_layer(*s, 5.3, 10.0, {{TYPE, 2.0}, {GAMMA, 55.0}});
-  CapturedIo out;
-  prepare_soil_column(*s, out.io);
+  prepare_soil_column(*s);
   build(*s);
   for (int i = 1; i <= 5; ++i) {
     EXPECT_EQ(s->seg.seg_effective_unit_weight(i), 110.0) << i;
@@ -285,8 +277,7 @@ class UserUnits : public ::testing::TestWithParam<UserUnitCase> {};
 
 TEST_P(UserUnits, ReducedOnlyInTension) {
   const UserUnitCase& c = GetParam();
-  auto s = english_pile(10.0, 1.0, 10.0);
-  s->run.unit_system = c.unit_system;
+  auto s = english_pile(10.0, 1.0, 10.0, c.unit_system == unit_system::SI);
   s->run.loading_type = c.loading_type;
   s->run.tension_reduction_factor = 0.7;
   add_layer(*s, 0.0, 10.0, {{TYPE, 2.0}, {USER_F, c.given}, {USER_Q, 2.0 * c.given}});
@@ -320,8 +311,7 @@ TEST(EffectiveStress, MissingFrictionAngleAndStrengthAreCompleted) {
 TEST(EffectiveStress, SiStressesAndStrengths) {
   // 4 m of 17.237 kN/m3: 68.948 kPa = 10 psi at the bottom of the segment; with N = 10 the
   // estimate is 33.75 degrees (chart 35, limit 35 - 10/40 x 5). qc 1500 kPa gives 100 kPa.
-  auto s = english_pile(4.0, 4.0, 4.0);
-  s->run.unit_system = 2;
+  auto s = english_pile(4.0, 4.0, 4.0, true);
   add_layer(*s, 0.0, 4.0,
             {{TYPE, 1.0}, {GAMMA, KPA_PER_PSI * 10.0 / 4.0}, {BLOWS, 10.0}, {CONE, 1500.0}});
   build(*s);
@@ -340,10 +330,11 @@ std::unique_ptr<State> uniform_column(int segments, double soil_type, double phi
 TEST(CriticalDepth, ByStressAtTheFirstSegmentAbove3Point5Ksf) {
   auto s = uniform_column(70, 1.0, 30.0);
   s->run.critical_depth_option = 1;
-  s->run.critical_depth = 12.0;  // overwritten in every pass
+  s->run.critical_depth = 12.0;  // as read: not the one in force under option 1
   build(*s);
   EXPECT_NEAR(s->seg.seg_effective_stress.bottom(58), 3.48, 1e-12);
-  EXPECT_EQ(s->run.critical_depth, 59.0);  // 3.54 > 3.5
+  EXPECT_EQ(s->seg.critical_depth, 59.0);  // 3.54 > 3.5
+  EXPECT_EQ(s->run.critical_depth, 12.0);
   // From 59 ft down the limited stress is that at 59 ft: p't(58) + (59 - 57) x 0.06 = 3.54.
   EXPECT_NEAR(s->seg.seg_critical_effective_stress.bottom(58), 3.48, 1e-12);
   for (const int i : {59, 60, 70}) {
@@ -355,12 +346,11 @@ TEST(CriticalDepth, ByStressAtTheFirstSegmentAbove3Point5Ksf) {
 
 TEST(CriticalDepth, SiThresholdIs167Point58Kpa) {
   // 10 kN/m3, 1 m segments: 160 kPa at 16 m, 170 kPa at 17 m.
-  auto s = english_pile(15.0, 1.0, 20.0);
-  s->run.unit_system = 2;
+  auto s = english_pile(15.0, 1.0, 20.0, true);
   s->run.critical_depth_option = 1;
   add_layer(*s, 0.0, 20.0, {{TYPE, 1.0}, {GAMMA, 10.0}, {PHI, 30.0}});
   build(*s);
-  EXPECT_EQ(s->run.critical_depth, 17.0);
+  EXPECT_EQ(s->seg.critical_depth, 17.0);
 }
 
 struct LimitCase {
@@ -480,11 +470,11 @@ TEST(EffectiveStress, BothPassesGiveTheSameColumn) {
   build(*s);
   const double phi = s->seg.seg_friction_angle(30);
   const double limited = s->seg.seg_critical_effective_stress.bottom(65);
-  const double depth = s->run.critical_depth;
+  const double depth = s->seg.critical_depth;
   build(*s);
   EXPECT_EQ(s->seg.seg_friction_angle(30), phi);
   EXPECT_EQ(s->seg.seg_critical_effective_stress.bottom(65), limited);
-  EXPECT_EQ(s->run.critical_depth, depth);
+  EXPECT_EQ(s->seg.critical_depth, depth);
 }
 
 }  // namespace

@@ -6,30 +6,30 @@
 #include "common/errors.h"
 #include "soil/soil_column.h"
 #include "soil_fixture.h"
+#include "support/state_builder.h"
 
 namespace varno {
 namespace {
 
-using testing::add_layer;
 using testing::CapturedIo;
 using testing::records_of;
 
 // An English pile as read: total length 60 ft, stick-up 5 ft, outside diameter 24 in, and a
 // one-layer profile whose last point and deepest depth are given.
-std::unique_ptr<State> pile_as_read(double last_point, double deepest, double batter = 0.0) {
-  auto s = std::make_unique<State>();
-  s->run.unit_system = 1;
-  s->run.printing_increment = 1;
-  s->pile.pile_length = 60.0;
-  s->pile.stickup_length = 5.0;
-  s->pile.batter_angle = batter;
-  s->pile.outside_diameter = 24.0;
-  s->pile.length_increment = 1.0;
-  s->texts.length_label = "FT.";
-  s->files.input_file_name = "pile.dat";
-  add_layer(*s, 0.0, last_point, {{1, 1.0}, {3, 120.0}});
-  s->soil.deepest_soil_depth = deepest;
-  return s;
+std::unique_ptr<State> pile_as_read(double last_point, double deepest, double batter = 0.0,
+                                    bool si = false) {
+  testing::StateBuilder b;
+  if (si) b.si();
+  return b.pipe(24.0, 0.0)
+      .with([batter](State& s) {
+        s.pile.input_pile_length = 60.0;
+        s.pile.stickup_length = 5.0;
+        s.pile.input_batter_angle = batter;
+      })
+      .increment(1.0, 0.0)
+      .profile_layer(0.0, last_point, {{1, 1.0}, {3, 120.0}})
+      .deepest_soil_depth(deepest)
+      .build();
 }
 
 struct ExtentCase {
@@ -47,14 +47,15 @@ TEST_P(SoilExtent, WarnsOnTheConsoleAndStopsInTheReport) {
   const ExtentCase& c = GetParam();
   auto s = pile_as_read(c.last_point, c.deepest, c.batter);
   CapturedIo out;
-  bool stopped = false;
-  try {
-    check_soil_extent(*s, out.io);
-  } catch (const RunStopped&) {
-    stopped = true;
-  }
+  bool warned = false;
+  const bool stopped = out.stops([&] { warned = check_soil_extent(*s).console_warning; }, s->texts);
   EXPECT_EQ(stopped, c.stopped) << c.why;
-  EXPECT_EQ(out.console().find("NO SOIL INFORMATION") != std::string::npos, c.warned) << c.why;
+  if (!stopped) {
+    EXPECT_EQ(warned, c.warned) << c.why;
+  }
+  // A stop carries its warning to the console; without a stop the run writes it.
+  EXPECT_EQ(out.console().find("NO SOIL INFORMATION") != std::string::npos, stopped && c.warned)
+      << c.why;
   EXPECT_EQ(out.report().find("DEEPEST SOIL PROFILE") != std::string::npos, c.stopped) << c.why;
 }
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SoilExtent, MessagesFollowTheirLayouts) {
   auto s = pile_as_read(58.0, 58.0);
   CapturedIo out;
-  EXPECT_THROW(check_soil_extent(*s, out.io), RunStopped);
+  EXPECT_TRUE(out.stops([&] { check_soil_extent(*s); }, s->texts));
   const std::string blank10(10, ' ');
   EXPECT_EQ(records_of(out.console()),
             (std::vector<std::string>{
@@ -91,15 +92,13 @@ TEST(SoilExtent, MessagesFollowTheirLayouts) {
 
 TEST(SoilExtent, SiDiametersInMillimetres) {
   // 20 m total, 1 m stick-up, 500 mm: R = 19 + 2 * 500 / 1000 = 20 m.
-  auto s = pile_as_read(20.0, 20.0);
-  s->run.unit_system = 2;
-  s->pile.pile_length = 20.0;
+  auto s = pile_as_read(20.0, 20.0, 0.0, true);
+  s->pile.input_pile_length = 20.0;
   s->pile.stickup_length = 1.0;
   s->pile.outside_diameter = 500.0;
-  CapturedIo out;
-  EXPECT_NO_THROW(check_soil_extent(*s, out.io));
+  EXPECT_NEAR(check_soil_extent(*s).required_depth, 20.0, 1e-12);
   s->soil.deepest_soil_depth = 19.99;
-  EXPECT_THROW(check_soil_extent(*s, out.io), RunStopped);
+  EXPECT_THROW(check_soil_extent(*s), AnalysisStopped);
 }
 
 // --- Input that leaves the pile geometry without meaning ---
@@ -108,16 +107,17 @@ struct GeometryCase {
   const char* name;
   void (*spoil)(State&);
   const char* phrase;  // expected in the message
+  bool si = false;
 };
 
 class PileGeometry : public ::testing::TestWithParam<GeometryCase> {};
 
 TEST_P(PileGeometry, RefusedWithAMessageOnConsoleAndReport) {
   const GeometryCase& c = GetParam();
-  auto s = pile_as_read(70.0, 70.0);
+  auto s = pile_as_read(70.0, 70.0, 0.0, c.si);
   c.spoil(*s);
   CapturedIo out;
-  EXPECT_THROW(check_pile_geometry(*s, out.io), RunStopped) << c.name;
+  EXPECT_TRUE(out.stops([&] { check_pile_geometry(*s); })) << c.name;
   for (const std::string& text : {out.console(), out.report()}) {
     EXPECT_NE(text.find("INPUT DATA FILE 'pile.dat'"), std::string::npos) << c.name << text;
     EXPECT_NE(text.find(c.phrase), std::string::npos) << c.name << text;
@@ -134,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "LENGTH 60.00 FT."},
         GeometryCase{"stick-up longer than the pile",
                      [](State& s) { s.pile.stickup_length = 61.0; }, "NO EMBEDDED LENGTH"},
-        GeometryCase{"batter of 90 degrees", [](State& s) { s.pile.batter_angle = 90.0; },
+        GeometryCase{"batter of 90 degrees", [](State& s) { s.pile.input_batter_angle = 90.0; },
                      "THE BATTER ANGLE 90.00 DEGREES IS NOT LESS THAN 90 DEGREES"},
-        GeometryCase{"batter beyond 90 degrees", [](State& s) { s.pile.batter_angle = -120.0; },
-                     "BATTER ANGLE -120.00"},
+        GeometryCase{"batter beyond 90 degrees",
+                     [](State& s) { s.pile.input_batter_angle = -120.0; }, "BATTER ANGLE -120.00"},
         GeometryCase{"first layer of zero thickness", [](State& s) { s.soil.point_depth(2) = 0.0; },
                      "THE FIRST SOIL LAYER FROM 0.00 TO 0.00 FT. HAS NO THICKNESS"},
         GeometryCase{"a single profile point", [](State& s) { s.soil.point_count = 1; },
@@ -169,31 +169,27 @@ INSTANTIATE_TEST_SUITE_P(
         // SI: 356 mm and 18 m tapered 0.6 degrees: 0.356 - 36 tan(0.01047) = -0.0209 m.
         GeometryCase{"SI taper closing the pile",
                      [](State& s) {
-                       s.run.unit_system = 2;
-                       s.pile.pile_length = 18.0;
+                       s.pile.input_pile_length = 18.0;
                        s.pile.stickup_length = 0.0;
                        s.pile.outside_diameter = 356.0;
                        s.pile.taper_angle = 0.6;
                      },
-                     "TO -20.93 MM. AT THE TIP"}));
+                     "TO -20.93 MM. AT THE TIP", true}));
 
 TEST(PileGeometry, SoundPilesPass) {
-  CapturedIo out;
   auto vertical = pile_as_read(70.0, 70.0);
-  EXPECT_NO_THROW(check_pile_geometry(*vertical, out.io));
+  EXPECT_NO_THROW(check_pile_geometry(*vertical));
   auto battered = pile_as_read(70.0, 70.0, 89.0);
-  EXPECT_NO_THROW(check_pile_geometry(*battered, out.io));
+  EXPECT_NO_THROW(check_pile_geometry(*battered));
   // 14 in tapered 0.55 degrees over 60 ft: 1.16667 - 120 tan(0.0095975) = 0.0149 ft at the tip.
   auto tapered = pile_as_read(70.0, 70.0);
   tapered->pile.outside_diameter = 14.0;
   tapered->pile.taper_angle = 0.55;
-  EXPECT_NO_THROW(check_pile_geometry(*tapered, out.io));
+  EXPECT_NO_THROW(check_pile_geometry(*tapered));
   // A first point below the ground surface is a profile that starts deeper, not a fault.
   auto deeper = pile_as_read(70.0, 70.0);
   deeper->soil.point_depth(1) = 2.0;
-  EXPECT_NO_THROW(check_pile_geometry(*deeper, out.io));
-  EXPECT_EQ(out.console(), "");
-  EXPECT_EQ(out.report(), "");
+  EXPECT_NO_THROW(check_pile_geometry(*deeper));
 }
 
 }  // namespace

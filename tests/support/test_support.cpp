@@ -5,6 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/errors.h"
+#include "report/stop_messages.h"
+
 namespace varno::testing {
 
 TempDir::TempDir() {
@@ -54,14 +57,14 @@ std::vector<std::string> split_records(const std::string& text) {
   return out;
 }
 
-void stack_segments(PileSegments& seg, int n, double h) {
-  seg.segment_count = n;
-  seg.seg_top_depth(1) = 0.0;
-  for (int i = 1; i <= n; ++i) {
-    seg.seg_bottom_depth(i) = seg.seg_top_depth(i) + h;
-    seg.seg_top_depth(i + 1) = seg.seg_bottom_depth(i);
-    seg.seg_height(i) = h;
+bool CapturedIo::stops(const std::function<void()>& step, const ReportTexts& texts) {
+  try {
+    step();
+  } catch (const AnalysisStopped& stop) {
+    write_stop_message(io, stop.cause(), texts);
+    return true;
   }
+  return false;
 }
 
 ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& dir)

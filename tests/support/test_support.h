@@ -2,6 +2,7 @@
 // Helpers shared by the engine's tests.
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,10 +32,6 @@ std::string read_file(const std::filesystem::path& path);
 // record of its own marked "<no CR LF>", so that a missing line end shows in a comparison.
 std::vector<std::string> split_records(const std::string& text);
 
-// n segments of height h stacked from the ground surface, tops built by repeated addition as
-// the soil column builds them; the top of "segment n + 1" is the bottom of segment n.
-void stack_segments(PileSegments& seg, int n, double h);
-
 // Report, plot data file and console captured in strings.
 struct CapturedIo {
   std::ostringstream report_text;
@@ -49,6 +46,9 @@ struct CapturedIo {
   std::string report() const { return report_text.str(); }
   std::string plot() const { return plot_text.str(); }
   std::string console() const { return console_text.str(); }
+  // Runs `step`; a stop that it throws has its message written here as the run would write it
+  // (with the texts' length label). True when the step stopped.
+  bool stops(const std::function<void()>& step, const ReportTexts& texts = {});
 };
 void write_file(const std::filesystem::path& path, const std::string& contents);
 
