@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "capacity/method_table.h"
 #include "driver/engine_call.h"
 #include "input/input_file_builder.h"
 #include "support/test_support.h"
@@ -239,23 +240,31 @@ TEST(RunSequence, ALoadTransferMethodThatWasNotComputedIsReported) {
 }
 
 TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTipsWithoutComputingTheMethods) {
-  // FHWA for unit load transfers: its tip is computed at the start of both passes (the tip of
-  // code 1 that its side friction reads the plug state of), but the method itself is not, so
-  // there is nothing to hand over.
+  // The tips of codes 1 to 3 are computed at the start of both passes (that of code 1 gives the
+  // plug state the FHWA side friction reads), whether or not their methods are: a start-of-pass
+  // method that the engine does not compute, chosen for unit load transfers, has nothing to
+  // hand over.
+  const MethodRow* not_built = nullptr;
+  for (const MethodRow& row : METHOD_TABLE) {
+    if (row.tip_at_pass_start && !row.built && not_built == nullptr) not_built = &row;
+  }
+  if (not_built == nullptr) GTEST_SKIP() << "every start-of-pass method is computed";
   EngineRun run;
   auto input = clay_pile();
-  input.pile_options = "0 1 1 0 1 0 0";
+  input.pile_options = "0 1 1 0 " + std::to_string(not_built->method) + " 0 0";
   run.write_input(input);
   EXPECT_EQ(run.run(), 1);
   const State& s = *run.state;
-  for (const int m : {method::FHWA, method::USACE, method::REVISED_LAMBDA}) {
-    const MethodResult& r = s.results.of(m);
-    EXPECT_EQ(r.method_computed, 0) << m;
-    EXPECT_GT(r.unfactored_tip_capacity(66), 0.0) << m;
-    EXPECT_EQ(r.tip_capacity(66), r.unfactored_tip_capacity(66)) << m;  // factors 1
-    EXPECT_NE(r.plug_flag(66), 0) << m;
+  for (const MethodRow& row : METHOD_TABLE) {
+    if (!row.tip_at_pass_start) continue;
+    const MethodResult& r = s.results.of(row.method);
+    EXPECT_EQ(r.method_computed, row.built ? 1 : 0) << row.method;
+    EXPECT_GT(r.unfactored_tip_capacity(66), 0.0) << row.method;
+    EXPECT_EQ(r.tip_capacity(66), r.unfactored_tip_capacity(66)) << row.method;  // factors 1
+    EXPECT_NE(r.plug_flag(66), 0) << row.method;
   }
-  EXPECT_NE(run.report().find("THE METHOD FOR UNIT LOAD TRANSFERS (1) WAS NOT COMPUTED"),
+  EXPECT_NE(run.report().find("THE METHOD FOR UNIT LOAD TRANSFERS (" +
+                              std::to_string(not_built->method) + ") WAS NOT COMPUTED"),
             std::string::npos);
 }
 
