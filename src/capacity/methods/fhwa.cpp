@@ -510,26 +510,23 @@ int adhesion_case_from_strength(double undrained_strength_ksf) {
 
 int choose_adhesion_case(TomlinsonWork& work, const std::optional<SoilAbove>& above,
                          double given_case, double own_undrained_strength_ksf) {
-  int chosen = work.adhesion_case;
-  if (chosen == adhesion_case::NONE && above) {
-    chosen = above->soil_type < SAND_TYPE_BELOW
-                 ? adhesion_case::SAND_ABOVE
-                 : adhesion_case_from_strength(above->undrained_strength_ksf);
+  int& carried = work.adhesion_case;
+  if (carried == adhesion_case::NONE && above) {
+    carried = above->soil_type < SAND_TYPE_BELOW
+                  ? adhesion_case::SAND_ABOVE
+                  : adhesion_case_from_strength(above->undrained_strength_ksf);
   }
   if (given_case > ADHESION_CASE_GIVEN_ABOVE) {
-    // Truncated to an integer; a value beyond the last case is no case (and never converted
-    // outside the range of an integer).
-    chosen =
-        given_case < ADHESION_CASE_BEYOND_LAST ? static_cast<int>(given_case) : adhesion_case::NONE;
+    // Truncated to an integer (0 below 1, so none); from 4 on no chart, and never converted
+    // beyond the range of an integer.
+    carried = given_case < ADHESION_CASE_BEYOND_LAST ? static_cast<int>(given_case)
+                                                     : adhesion_case::BEYOND_CHARTS;
   }
-  if (chosen < adhesion_case::SAND_ABOVE || chosen > adhesion_case::STIFF_CLAY) {
-    // No chart for this segment (the first segment of a column with no case given, a column
-    // of one or two segments, or a given case outside 1 to 3): its own strength decides, by
-    // the rule that the clay above would give.
-    chosen = adhesion_case_from_strength(own_undrained_strength_ksf);
-  }
-  work.adhesion_case = chosen;
-  return chosen;
+  if (carried >= adhesion_case::SAND_ABOVE && carried <= adhesion_case::STIFF_CLAY) return carried;
+  // No chart for this segment (the first segment of a column with no case given, a column of
+  // one or two segments, a given case outside 1 to 3): its own strength decides, by the rule
+  // that the clay above would give.
+  return adhesion_case_from_strength(own_undrained_strength_ksf);
 }
 
 namespace {

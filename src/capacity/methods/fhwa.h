@@ -48,9 +48,11 @@ double lookup_nordlund_correction_factor(double delta_ratio, double friction_ang
 // ---- Tomlinson adhesion charts ----------------------------------------------------------
 
 // Adhesion cases: 1 sand or sandy gravel above the clay, 2 soft clay or silt above the clay,
-// 3 stiff clay without overlying strata. NONE: no case chosen yet.
+// 3 stiff clay without overlying strata. NONE: no case chosen yet; BEYOND_CHARTS: a given case
+// of 4 or more, which has no chart.
 namespace adhesion_case {
 inline constexpr int NONE = 0;
+inline constexpr int BEYOND_CHARTS = -1;
 inline constexpr int SAND_ABOVE = 1;
 inline constexpr int SOFT_CLAY_ABOVE = 2;
 inline constexpr int STIFF_CLAY = 3;
@@ -129,7 +131,7 @@ std::optional<ProfileLayer> find_profile_layer(std::span<const double> point_dep
 
 // What the clay rule carries from segment to segment down the pile within one call.
 struct TomlinsonWork {
-  int adhesion_case = adhesion_case::NONE;  // the case of the clay stratum being crossed
+  int adhesion_case = adhesion_case::NONE;  // the case carried down the clay stratum
   double clay_thickness_ft_or_m = 0.0;      // clay layers passed so far
   double layer_top_ft_or_m = 0.0;           // T
   double layer_bottom_ft_or_m = 0.0;        // B
@@ -162,11 +164,12 @@ struct SoilAbove {
   double undrained_strength_ksf;
 };
 
-// The adhesion case of a clay segment, carried in work.adhesion_case: at the first segment of a
-// clay stratum the soil above decides (sand: case 1, else by its strength); a case given with
-// the segment (`given_case` > 1e-6, truncated) replaces it; otherwise the stratum's case stays.
-// A segment left without a case 1, 2 or 3 takes one from its own strength by the rule of the
-// soil above. `above` is empty for the first segment and for columns of at most two segments.
+// The adhesion chart of a clay segment. The case carried in work.adhesion_case: at the first
+// segment of a clay stratum (the carried case NONE) the soil above decides (sand: case 1, else
+// by its strength); a case given with the segment (`given_case` > 1e-6, truncated) replaces it;
+// otherwise the stratum's case stays. A segment whose carried case is none of 1, 2 and 3 takes
+// its chart from its own strength by the rule of the soil above, and carries the case on
+// unchanged. `above` is empty for the first segment and for columns of at most two segments.
 int choose_adhesion_case(TomlinsonWork& work, const std::optional<SoilAbove>& above,
                          double given_case, double own_undrained_strength_ksf);
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "capacity/capacity_steps.h"
+#include "capacity/method_run.h"
+#include "capacity/method_table.h"
 #include "common/codes.h"
 #include "common/constants.h"
 #include "common/errors.h"
@@ -685,46 +687,57 @@ TEST(TomlinsonEmbedment, TaperPastZeroBelowTheTipTakesTheDiametersAtTheTip) {
 TEST(TomlinsonAdhesionCase, ChosenAtTheStratumTopAndCarriedDown) {
   constexpr double SAND = soil_type::SAND;
   constexpr double CLAY = soil_type::CLAY;
+  constexpr int NONE = adhesion_case::NONE;
+  constexpr int BEYOND = adhesion_case::BEYOND_CHARTS;
   struct Case {
     const char* what;
     int carried;                     // the case coming down from the segment above
     std::optional<SoilAbove> above;  // empty for segment 1 or a column of one or two segments
     double given;                    // seg_adhesion_case
     double own_cu_ksf;
-    int expected;
+    int chart;          // the chart the segment takes
+    int carried_after;  // the case carried to the next segment
   };
   const Case cases[]{
-      {"below sand", adhesion_case::NONE, SoilAbove{SAND, 0.0}, 0.0, 1.0, 1},
-      {"sand type just above 1", adhesion_case::NONE, SoilAbove{1.0 + 1e-11, 0.0}, 0.0, 1.0, 1},
-      {"below soft clay", adhesion_case::NONE, SoilAbove{CLAY, 0.5}, 0.0, 1.0, 2},
+      {"below sand", NONE, SoilAbove{SAND, 0.0}, 0.0, 1.0, 1, 1},
+      {"sand type just above 1", NONE, SoilAbove{1.0 + 1e-11, 0.0}, 0.0, 1.0, 1, 1},
+      {"below soft clay", NONE, SoilAbove{CLAY, 0.5}, 0.0, 1.0, 2, 2},
       // 0.8 lies below the single-precision threshold 0.800000011920929.
-      {"below clay of 0.8 ksf", adhesion_case::NONE, SoilAbove{CLAY, 0.8}, 0.0, 1.0, 2},
-      {"below stiff clay", adhesion_case::NONE, SoilAbove{CLAY, 1.0}, 0.0, 0.5, 3},
+      {"below clay of 0.8 ksf", NONE, SoilAbove{CLAY, 0.8}, 0.0, 1.0, 2, 2},
+      {"below stiff clay", NONE, SoilAbove{CLAY, 1.0}, 0.0, 0.5, 3, 3},
       // 38.304 kPa / 47.880001 = 0.79999998 ksf: case 2; 38.3041 kPa = 0.8000021 ksf: case 3.
-      {"below 38.304 kPa", adhesion_case::NONE, SoilAbove{CLAY, stress_in_ksf(38.304, SI)}, 0.0,
-       1.0, 2},
-      {"below 38.3041 kPa", adhesion_case::NONE, SoilAbove{CLAY, stress_in_ksf(38.3041, SI)}, 0.0,
-       1.0, 3},
+      {"below 38.304 kPa", NONE, SoilAbove{CLAY, stress_in_ksf(38.304, SI)}, 0.0, 1.0, 2, 2},
+      {"below 38.3041 kPa", NONE, SoilAbove{CLAY, stress_in_ksf(38.3041, SI)}, 0.0, 1.0, 3, 3},
       // Within the stratum the case stays, whatever the strengths.
-      {"carried case 1", 1, SoilAbove{CLAY, 0.5}, 0.0, 3.0, 1},
-      {"carried case 3", 3, SoilAbove{CLAY, 0.2}, 0.0, 0.2, 3},
+      {"carried case 1", 1, SoilAbove{CLAY, 0.5}, 0.0, 3.0, 1, 1},
+      {"carried case 3", 3, SoilAbove{CLAY, 0.2}, 0.0, 0.2, 3, 3},
       // A given case replaces it, truncated.
-      {"given 2.9", 3, SoilAbove{CLAY, 1.0}, 2.9, 1.0, 2},
-      {"given 1", adhesion_case::NONE, SoilAbove{CLAY, 1.0}, 1.0, 1.0, 1},
-      {"given 9e-7 is none", 3, SoilAbove{CLAY, 1.0}, 9e-7, 0.2, 3},
-      // No case 1 to 3: the segment's own strength decides as the clay above would.
-      {"first segment, soft", adhesion_case::NONE, std::nullopt, 0.0, 0.5, 2},
-      {"first segment, stiff", adhesion_case::NONE, std::nullopt, 0.0, 0.8000001, 3},
-      {"given 4.5", 2, SoilAbove{CLAY, 0.2}, 4.5, 1.2, 3},
-      {"given 0.5 truncates to 0", adhesion_case::NONE, SoilAbove{SAND, 0.0}, 0.5, 0.3, 2},
-      {"given 1e30", 1, std::nullopt, 1e30, 0.3, 2},
+      {"given 2.9", 3, SoilAbove{CLAY, 1.0}, 2.9, 1.0, 2, 2},
+      {"given 1", NONE, SoilAbove{CLAY, 1.0}, 1.0, 1.0, 1, 1},
+      {"given 9e-7 is none", 3, SoilAbove{CLAY, 1.0}, 9e-7, 0.2, 3, 3},
+      // No case 1 to 3: the segment's own strength gives the chart, as the clay above would,
+      // and the case carried on is the one the segment had.
+      {"first segment, soft", NONE, std::nullopt, 0.0, 0.5, 2, NONE},
+      {"first segment, stiff", NONE, std::nullopt, 0.0, 0.8000001, 3, NONE},
+      {"given 4.5", 2, SoilAbove{CLAY, 0.2}, 4.5, 1.2, 3, BEYOND},
+      {"carried beyond the charts", BEYOND, SoilAbove{CLAY, 1.2}, 0.0, 0.3, 2, BEYOND},
+      {"given 0.5 truncates to 0", NONE, SoilAbove{SAND, 0.0}, 0.5, 0.3, 2, NONE},
+      {"given 1e30", 1, std::nullopt, 1e30, 0.3, 2, BEYOND},
   };
   for (const auto& c : cases) {
     TomlinsonWork work;
     work.adhesion_case = c.carried;
-    EXPECT_EQ(choose_adhesion_case(work, c.above, c.given, c.own_cu_ksf), c.expected) << c.what;
-    EXPECT_EQ(work.adhesion_case, c.expected) << c.what;  // carried to the next segment
+    EXPECT_EQ(choose_adhesion_case(work, c.above, c.given, c.own_cu_ksf), c.chart) << c.what;
+    EXPECT_EQ(work.adhesion_case, c.carried_after) << c.what;
   }
+}
+
+TEST(TomlinsonAdhesionCase, ColumnOfTwoSegmentsTakesEachSegmentsOwnStrength) {
+  // With at most two segments the soil above never decides: 0.5 ksf gives case 2, the 2.0 ksf
+  // segment below it case 3.
+  TomlinsonWork work;
+  EXPECT_EQ(choose_adhesion_case(work, std::nullopt, 0.0, 0.5), 2);
+  EXPECT_EQ(choose_adhesion_case(work, std::nullopt, 0.0, 2.0), 3);
 }
 
 TEST(TomlinsonAdhesionCase, StratumBelowSandKeepsCaseOneThroughAStrengthChange) {
@@ -738,6 +751,264 @@ TEST(TomlinsonAdhesionCase, StratumBelowSandKeepsCaseOneThroughAStrengthChange) 
   // The alpha of the stiff segment then follows the case-1 chart: at r = 30, 2.0 ksf:
   // 0.68 + (40 - 30)(0.95 - 0.68)/20 = 0.815.
   EXPECT_NEAR(lookup_tomlinson_alpha(work.adhesion_case, 2.0, 30.0), 0.815, 1e-6);
+}
+
+// ---- The FHWA side friction along the pile ----------------------------------------------
+
+using testing::KN_PER_KIP;
+using testing::KPA_PER_KSF;
+using testing::M_PER_FT;
+
+// The FHWA method on a state as pass 1 runs it: the tip of code 1 that opens the pass (whose
+// plug state the sand rule reads), the side friction with its accumulation, then its own tip.
+const MethodResult& run_fhwa(State& s) {
+  const MethodRow& row = method_row(method::FHWA);
+  compute_method_tip(s, row);
+  testing::compute_side(s, method::FHWA);
+  compute_method_tip(s, row);
+  return s.results.of(method::FHWA);
+}
+
+// A closed 12-in (304.8-mm) steel pipe embedded 20 ft (6.096 m), 1-ft (0.3048-m) increments,
+// in 30 ft of one uniform soil from the ground surface: one profile layer, effective stress
+// 60 pcf deep (9.42524 kPa per m), the soil values given in English units and converted.
+std::unique_ptr<State> closed_pipe_in(bool si, double type, double phi, double cu_ksf) {
+  const double ft = si ? M_PER_FT : 1.0;
+  const double stress = si ? KPA_PER_KSF : 1.0;
+  testing::StateBuilder b;
+  if (si) b.si();
+  return b.pipe(si ? 304.8 : 12.0, si ? 279.4 : 11.0)
+      .closed_end()
+      .embedded(20.0 * ft)
+      .increment(ft)
+      .segments(30, ft)
+      .profile_layer(0.0, 30.0 * ft, {{soil_col::SOIL_TYPE, type}})
+      .deepest_soil_depth(30.0 * ft)
+      .each_segment([=](PileSegments& seg, int i) {
+        seg.seg_soil_type(i) = type;
+        seg.seg_friction_angle(i) = phi;
+        seg.seg_undrained_strength(i) = cu_ksf * stress;
+        seg.seg_remolded_strength(i) = cu_ksf * stress;
+      })
+      .stress_gradient(0.06 * stress / ft)
+      .build();
+}
+
+TEST(FhwaSideFriction, ClosedPipeInUniformClayEnglishAndSi) {
+  // cu = 1 ksf from the ground surface: segment 1 has no soil above and no given case, so its
+  // own strength (not below 0.8 ksf) gives case 3, which segment 2 on takes from the clay above.
+  // Layer 0-30 ft, L = 20 ft, D = 1 ft: r = (0 + 20 - 0)/1 = 20, and from the layer's last
+  // 0.95 ft on (30 + 20 - 30)/1 = 20 again.
+  // alpha = 0.923 + (20 - 10)(1.0 - 0.923)/30 = 0.9486667; f = 0.9486667 ksf on every row.
+  // C(11), 10 ft: 10 * 3.14159 * 1 * 0.9486667 = 29.803218 kip; C(21), 20 ft: 59.606436 kip.
+  // Tip: 9 cu over the closed section, 9 * 0.7853975 * 1^2 = 7.0685778 kip, plugged.
+  auto english = closed_pipe_in(false, soil_type::CLAY, 0.0, 1.0);
+  const MethodResult& e = run_fhwa(*english);
+  EXPECT_NEAR(e.method_unit_friction(1), 0.9486667, 1e-7);
+  EXPECT_NEAR(e.method_unit_friction(21), 0.9486667, 1e-7);
+  EXPECT_NEAR(e.method_cumulative_side(11), 29.803218, 1e-5);
+  EXPECT_NEAR(e.method_cumulative_side(21), 59.606436, 1e-5);
+  EXPECT_NEAR(e.unfactored_tip_capacity(21), 7.0685778, 1e-6);
+  EXPECT_EQ(e.plug_flag(21), plug_state::PLUGGED);
+  // The soil plug pairs: alpha times the remoulded strength.
+  EXPECT_NEAR(english->results.of(method::FHWA).plug_segment_friction.top(5), 0.9486667, 1e-7);
+
+  // SI: 47.880259 kPa is 1.0000054 ksf by the charts' 47.88, which moves alpha by less than
+  // 1e-6; the side and the tip agree after conversion.
+  auto si = closed_pipe_in(true, soil_type::CLAY, 0.0, 1.0);
+  const MethodResult& m = run_fhwa(*si);
+  for (int j : {11, 21}) {
+    EXPECT_NEAR(m.method_cumulative_side(j), e.method_cumulative_side(j) * KN_PER_KIP,
+                1e-5 * m.method_cumulative_side(j))
+        << j;
+  }
+  EXPECT_NEAR(m.method_unit_friction(21), 0.9486667 * KPA_PER_KSF, 1e-6 * 45.4);
+  EXPECT_NEAR(m.unfactored_tip_capacity(21), 7.0685778 * KN_PER_KIP, 1e-5);
+}
+
+TEST(FhwaSideFriction, ClosedPipeInUniformSandEnglishAndSi) {
+  // phi = 32, closed and so plugged at every row: A = 0.7853975 * 144/144 = 0.7853975 ft2 = V.
+  //   delta/phi = 0.593 - (0.8 - 0.7853975)(0.593 - 0.516)/0.2 = 0.5873780, delta = 18.796097
+  //   C_F: column 0.4 at 32 = (0.69 + 0.63)/2 = 0.66, column 0.6 = 0.795;
+  //        0.66 + (0.5873780 - 0.4)(0.795 - 0.66)/0.2 = 0.7864801
+  //   K30 = 1.15 + (1 - 0.7853975)(0.85 - 1.15)/0.9 = 1.0784658
+  //   K35 = 1.75 + (1 - 0.7853975)(1.15 - 1.75)/0.9 = 1.6069317
+  //   K = 1.0784658 + 0.4 (1.6069317 - 1.0784658) = 1.2898522
+  //   f/p' = 0.7864801 * 1.2898522 * sin(18.796097 deg) = 0.3268547
+  // p' = 0.06 x: f grows linearly, C(x) = 3.14159 * 0.3268547 * 0.06 * x^2 / 2:
+  //   C(11), 10 ft: 3.0805304 kip; C(21), 20 ft: 12.322122 kip.
+  // Tip, Nordlund: r = 20/1, alpha_t(32) = 0.58 + 2 (0.637 - 0.58)/2.5 = 0.6256, N'q(32) = 40.4,
+  //   q = 0.6256 * 40.4 * 1.2 = 30.329089 ksf, below 2 qL = 2 * 16.5 = 33 ksf;
+  //   tip = 30.329089 * 0.7853975 = 23.820391 kip.
+  auto english = closed_pipe_in(false, soil_type::SAND, 32.0, 0.0);
+  const MethodResult& e = run_fhwa(*english);
+  EXPECT_NEAR(english->side.segment_friction.bottom(1), 0.3268547 * 0.06, 1e-8);
+  EXPECT_NEAR(e.method_unit_friction(21), 0.3268547 * 1.2, 1e-6);
+  EXPECT_NEAR(e.method_cumulative_side(11), 3.0805304, 1e-6);
+  EXPECT_NEAR(e.method_cumulative_side(21), 12.322122, 1e-5);
+  EXPECT_NEAR(e.unfactored_tip_capacity(21), 23.820391, 1e-5);
+  // The plug pairs of tip code 1 are the sand values themselves.
+  EXPECT_EQ(e.plug_segment_friction.bottom(7), english->side.segment_friction.bottom(7));
+
+  // SI: the plugged section is 0.7854 * 304.8^2 / 1e6 m2 and V = that / 0.0929 = 0.7854257
+  // ft3/ft, 3.6e-5 above the English V; the friction follows within 1e-4.
+  auto si = closed_pipe_in(true, soil_type::SAND, 32.0, 0.0);
+  const MethodResult& m = run_fhwa(*si);
+  for (int j : {11, 21}) {
+    EXPECT_NEAR(m.method_cumulative_side(j), e.method_cumulative_side(j) * KN_PER_KIP,
+                1e-4 * m.method_cumulative_side(j))
+        << j;
+  }
+  EXPECT_NEAR(m.unfactored_tip_capacity(21), 23.820391 * KN_PER_KIP, 1e-6 * 106.0);
+}
+
+TEST(FhwaSideFriction, SandTakesThePlugStateOfTheRowAtTheSegmentTop) {
+  // An open 24/23-in pipe with a given tip area of 0.5 ft2 in phi 32 sand, p' = 0.1 ksf per ft.
+  // Rows 1-3 unplugged, rows 4 on plugged: segment 2 displaces the annulus (0.2563450 ft2; in SI
+  // as in English, not the given area), segment 5 the full section (3.14159 ft2).
+  //   annulus: delta/phi 0.342, delta 10.944; C_F = 0.54 + (0.342 - 0.2)(0.66 - 0.54)/0.2 = 0.6252;
+  //     K30 = 1.15 - 0.743655 * 0.3/0.9 = 0.9021150, K35 = 1.75 - 0.743655 * 0.6/0.9 = 1.2542300,
+  //     K = 0.9021150 + 0.4 * 0.3521150 = 1.0429610;
+  //     f/p' = 0.6252 * 1.0429610 * sin(10.944 deg) = 0.1237931
+  //   full section: f/p' = 0.5964539 (the plugged 24/23-in pipe of the rules above)
+  for (bool si : {false, true}) {
+    const double ft = si ? M_PER_FT : 1.0;
+    const double stress = si ? KPA_PER_KSF : 1.0;
+    testing::StateBuilder b;
+    if (si) b.si();
+    auto s = b.pipe(si ? 609.6 : 24.0, si ? 584.2 : 23.0)
+                 .embedded(8.0 * ft)
+                 .increment(ft)
+                 .segments(10, ft)
+                 .each_segment([](PileSegments& seg, int i) {
+                   seg.seg_soil_type(i) = soil_type::SAND;
+                   seg.seg_friction_angle(i) = 32.0;
+                 })
+                 .stress_gradient(0.1 * stress / ft)
+                 .with([si](State& st) { st.pile.tip_area = si ? 0.5 * 0.09290304 : 0.5; })
+                 .build();
+    MethodResult& own = s->results.of(method::FHWA);
+    for (int j = 1; j <= 9; ++j)
+      own.plug_flag(j) = j <= 3 ? plug_state::UNPLUGGED : plug_state::PLUGGED;
+    testing::compute_side(*s, method::FHWA);
+    const double p2 = 0.2 * stress;  // the bottom of segment 2
+    const double p5 = 0.5 * stress;
+    EXPECT_NEAR(s->side.segment_friction.bottom(2) / p2, 0.1237931, 1e-5) << si;
+    EXPECT_NEAR(s->side.segment_friction.bottom(5) / p5, 0.5964539, 1e-5) << si;
+  }
+}
+
+// Sand 0-5 ft, then clay of 0.5 ksf 5-10 ft and silt of 2.0 ksf 10-20 ft; a 6-in pipe embedded
+// 12 ft, 1-ft segments.
+std::unique_ptr<State> clay_below_sand(double si_scale_ft, double si_scale_stress, bool si) {
+  const double ft = si_scale_ft;
+  testing::StateBuilder b;
+  if (si) b.si();
+  return b.pipe(si ? 152.4 : 6.0, si ? 127.0 : 5.0)
+      .closed_end()
+      .embedded(12.0 * ft)
+      .increment(ft)
+      .segments(20, ft)
+      .profile_layer(0.0, 5.0 * ft, {{soil_col::SOIL_TYPE, soil_type::SAND}})
+      .profile_layer(5.0 * ft, 10.0 * ft, {{soil_col::SOIL_TYPE, soil_type::CLAY}})
+      .profile_layer(10.0 * ft, 20.0 * ft, {{soil_col::SOIL_TYPE, soil_type::SILT}})
+      .each_segment([=](PileSegments& seg, int i) {
+        seg.seg_soil_type(i) = i <= 5    ? soil_type::SAND
+                               : i <= 10 ? soil_type::CLAY
+                                         : soil_type::SILT;
+        seg.seg_friction_angle(i) = i <= 5 ? 30.0 : 0.0;
+        seg.seg_undrained_strength(i) = (i <= 5 ? 0.0 : i <= 10 ? 0.5 : 2.0) * si_scale_stress;
+        seg.seg_remolded_strength(i) = (i <= 10 ? 0.0 : 1.0) * si_scale_stress;
+      })
+      .stress_gradient(0.06 * si_scale_stress / ft)
+      .build();
+}
+
+TEST(FhwaSideFriction, ClayBelowSandKeepsCaseOneThroughAStrengthChangeAndSiltTakesTheClayRule) {
+  // Segment 6, the first below the sand: case 1. Carried through the whole stratum, also into
+  // the 2.0-ksf silt below 10 ft (clay rule, no new case at the change of strength).
+  // Segment 12 (bottom 12 ft, layer 10-20): the 5-ft clay layer was added at segment 10;
+  // r = (5 + min(12, 20) - 10)/0.5 = 14; case 1 at 2.0 ksf: 0.95 + (20 - 14)(1.0 - 0.95)/10
+  // = 0.98, f = 1.96 ksf (case 3 would give 0.688 + 4 (0.9 - 0.688)/30 = 0.7162667); the plug:
+  // 0.98 * 1.0 ksf remoulded.
+  // Segment 6 (layer 5-10): r = (0 + 10 - 5)/0.5 = 10; case 1 at 0.5 ksf: 1.0, f = 0.5 ksf.
+  for (bool si : {false, true}) {
+    const double stress = si ? KPA_PER_KSF : 1.0;
+    auto s = clay_below_sand(si ? M_PER_FT : 1.0, stress, si);
+    testing::compute_side(*s, method::FHWA);
+    const auto& pairs = s->side.segment_friction;
+    EXPECT_NEAR(pairs.top(6), 0.5 * stress, 1e-6 * stress) << si;
+    EXPECT_NEAR(pairs.top(12), 1.96 * stress, 1e-5 * stress) << si;
+    EXPECT_EQ(pairs.top(12), pairs.bottom(12));
+    EXPECT_NEAR(s->results.of(method::FHWA).plug_segment_friction.top(12), 0.98 * stress,
+                1e-5 * stress)
+        << si;
+  }
+}
+
+TEST(FhwaSideFriction, ClayThicknessDoesNotDependOnTheLengthIncrement) {
+  // Clay of 1 ksf in two layers, 0-10 and 10-30 ft; a 12-in pipe embedded 25 ft. At 15 ft
+  // (layer 10-30) r = (10 + 25 - 10)/1 = 25 whether the increment is 1 ft or 0.5 ft (where two
+  // segment bottoms, 9.5 and 10 ft, lie within 0.95 ft of the first layer's bottom):
+  // case 3, alpha = 0.923 + (25 - 10)(1.0 - 0.923)/30 = 0.9615.
+  for (double h : {1.0, 0.5}) {
+    const int n = static_cast<int>(30.0 / h);
+    auto s =
+        testing::StateBuilder()
+            .pipe(12.0, 11.0)
+            .closed_end()
+            .embedded(25.0)
+            .increment(h)
+            .segments(n, h)
+            .profile_layer(0.0, 10.0, {{soil_col::SOIL_TYPE, soil_type::CLAY}})
+            .profile_layer(10.0, 30.0, {{soil_col::SOIL_TYPE, soil_type::CLAY}})
+            .each_segment([](PileSegments& seg, int i) { seg.seg_undrained_strength(i) = 1.0; })
+            .stress_gradient(0.06)
+            .build();
+    testing::compute_side(*s, method::FHWA);
+    const int at_15_ft = static_cast<int>(15.0 / h);
+    EXPECT_NEAR(s->side.segment_friction.bottom(at_15_ft), 0.9615, 1e-6) << h;
+  }
+}
+
+TEST(FhwaSideFriction, ClayFromTheSurfaceTakesItsCaseFromTheTopSegment) {
+  // Segment 1 of 0.8 ksf (just below the threshold 0.800000011920929) over clay of 2.0 ksf:
+  // case 2 for the stratum; at segment 5 (layer 0-30, L = 20, D = 1: r = 20) case 2 at 2.0 ksf
+  // is its curve B, 0.675, f = 1.35 ksf; 0.81 ksf gives case 3:
+  // 0.688 + (20 - 10)(0.9 - 0.688)/30 = 0.7586667.
+  // In SI the threshold is 0.800000011920929 * 47.880001 = 38.304002 kPa: 38.304 kPa gives case 2,
+  // 38.31 kPa case 3. The 2.0 ksf are 95.760518 kPa = 2.0000108 ksf by the charts' 47.88:
+  //   case 2: 0.675 - 0.0000108 (0.675 - 0.656)/0.5 = 0.6749996
+  //   case 3: A = 0.688 - 0.0000108 (0.688 - 0.443)/0.5 = 0.6879947,
+  //     B = 0.9 - 0.0000108 (0.9 - 0.701)/0.5 = 0.8999957,
+  //     A + (20 - 10)(B - A)/30 = 0.7586617.
+  struct Case {
+    bool si;
+    double top_cu;  // ksf / kPa
+    double alpha;
+  };
+  const Case cases[]{{false, 0.8, 0.675},
+                     {false, 0.81, 0.7586667},
+                     {true, 38.304, 0.6749996},
+                     {true, 38.31, 0.7586617}};
+  for (const auto& c : cases) {
+    auto s = closed_pipe_in(c.si, soil_type::CLAY, 0.0, 2.0);
+    s->seg.seg_undrained_strength(1) = c.top_cu;
+    testing::compute_side(*s, method::FHWA);
+    const double cu = s->seg.seg_undrained_strength(5);
+    EXPECT_NEAR(s->side.segment_friction.top(5) / cu, c.alpha, 1e-6) << c.top_cu;
+  }
+}
+
+TEST(FhwaSideFriction, GivenAdhesionCaseTruncated) {
+  // seg_adhesion_case 2.9 on segment 3 gives case 2 for it and the segments below: with
+  // 2.0-ksf clay and r = 20, 0.675 (case 3 from the surface would give 0.7586667).
+  auto s = closed_pipe_in(false, soil_type::CLAY, 0.0, 2.0);
+  s->seg.seg_adhesion_case(3) = 2.9;
+  testing::compute_side(*s, method::FHWA);
+  EXPECT_NEAR(s->side.segment_friction.top(2), 2.0 * 0.7586667, 1e-6);
+  EXPECT_NEAR(s->side.segment_friction.top(3), 2.0 * 0.675, 1e-6);
+  EXPECT_NEAR(s->side.segment_friction.top(9), 2.0 * 0.675, 1e-6);
 }
 
 }  // namespace
