@@ -3,9 +3,10 @@
 // (open and closed pipe, H-pile, battered, tension, SI with elevations, LRFD option 1, an
 // enhanced end section, tip averaging, a pile declared unplugged), and a pile with every
 // load-transfer option (a stick-up, an area table, t-z and tip-curve multipliers, the user's
-// tip movements and verification depths). The record with the path to
-// the files and the record with the date and time depend on where and when the run happens and
-// are compared as masks.
+// tip movements and verification depths), and two FHWA piles: a closed pipe in clay over sand
+// (English, load transfer by FHWA) and an open pipe in soft clay over sand whose plug the
+// program decides (SI). The record with the path to the files and the record with the date and
+// time depend on where and when the run happens and are compared as masks.
 //
 // The references under golden/ change only where the engine's output is meant to change. To
 // write them anew from the engine, run this test with VARNO_UPDATE_GOLDEN=1 and check every
@@ -117,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"tension", false}, GoldenCase{"si_closed_pipe", false},
                       GoldenCase{"lrfd_option_1", false}, GoldenCase{"enhanced_end_section", false},
                       GoldenCase{"tip_averaging", false}, GoldenCase{"open_pipe_unplugged", false},
-                      GoldenCase{"load_transfer_options", false}),
+                      GoldenCase{"load_transfer_options", false},
+                      GoldenCase{"fhwa_clay_over_sand", false},
+                      GoldenCase{"fhwa_open_pipe_si", false}),
     [](const ::testing::TestParamInfo<GoldenCase>& run) { return std::string(run.param.name); });
 
 }  // namespace
