@@ -40,8 +40,9 @@ void set_row_max_unit_friction(const MethodInputs& in, SegmentValues max_unit_fr
   }
 }
 
-double unit_friction_at_depth(const PileSegments& column, const PointPairs<MAX_SEGMENTS>& pairs,
-                              double x, double zero_friction_length) {
+double unit_friction_at_depth(const PileSegments& column,
+                              const PointPairs<MAX_COLUMN_SEGMENTS>& pairs, double x,
+                              double zero_friction_length) {
   if (x - zero_friction_length <= -TOL_1E_6) return 0.0;
   const int n = column.segment_count;
   if (n < 1) return 0.0;  // no soil column: no friction
@@ -59,7 +60,8 @@ double unit_friction_at_depth(const PileSegments& column, const PointPairs<MAX_S
   return pairs.bottom(n);
 }
 
-void accumulate_side_resistance(const MethodInputs& in, const PointPairs<MAX_SEGMENTS>& pairs,
+void accumulate_side_resistance(const MethodInputs& in,
+                                const PointPairs<MAX_COLUMN_SEGMENTS>& pairs,
                                 const SideResistanceVariant& variant, SideFrictionWork& work,
                                 MethodResult& own) {
   const PileProperties& pile = in.pile;

@@ -64,7 +64,7 @@ double end_bearing_inside_diameter(const PileProperties& pile) {
 }
 
 void compute_unit_end_bearing(const MethodInputs& in, const MethodRow& row, const MethodResult& own,
-                              PointPairs<MAX_SEGMENTS>& q) {
+                              PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   for (int i = 1; i <= column.segment_count; ++i) {
     if (is_cohesionless_for_bearing(column.seg_soil_type(i))) continue;

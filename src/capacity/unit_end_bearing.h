@@ -13,7 +13,7 @@ struct MethodRow;
 // its cohesive rule (capped by a user maximum other than 9999999) on cohesive segments, its
 // cohesionless rule on the others.
 void compute_unit_end_bearing(const MethodInputs& in, const MethodRow& row, const MethodResult& own,
-                              PointPairs<MAX_SEGMENTS>& q);
+                              PointPairs<MAX_COLUMN_SEGMENTS>& q);
 
 // A segment is cohesionless for the end-bearing rules when its soil type is above 2.5 (silt) or
 // within 1e-6 of sand.

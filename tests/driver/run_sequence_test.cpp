@@ -33,9 +33,9 @@ std::size_t index_of(const std::vector<std::string>& rs, const std::string& text
 // One call of the engine in a directory of its own, with a fixed clock and captured console.
 struct EngineRun {
   testing::TempDir dir;
-  std::ostringstream console;
-  std::ostringstream errors;
-  std::istringstream typed;
+  testing::EngineCall call;
+  const std::ostringstream& console = call.console;
+  const std::ostringstream& errors = call.errors;
   std::unique_ptr<State> state = std::make_unique<State>();
   int result = -1;
 
@@ -49,14 +49,8 @@ struct EngineRun {
     write_names();
   }
   int run() {
-    testing::ScopedWorkingDirectory cwd(dir.path());
-    RunIo io;
-    io.console.attach(console, "console");
-    io.console_input = &typed;
-    io.error_output = &errors;
-    io.clock = [] { return LocalTime{2024, 3, 5, 9, 7, 3}; };
     state = std::make_unique<State>();
-    result = analyse_one_pile(*state, io);
+    result = call.run(dir.path(), *state);
     return result;
   }
   std::string report() const { return testing::read_file(dir / "pile.out"); }
@@ -211,8 +205,9 @@ TEST(RunSequence, AMissingInputFileIsNamedAndNeverCreated) {
   EXPECT_FALSE(fs::exists(run.dir / "missing.dat"));
   EXPECT_NE(run.report().find("unit 7 (input data file 'missing.dat'): cannot be opened"),
             std::string::npos);
-  // The plot data file is opened only after the input data file.
-  EXPECT_FALSE(fs::exists(run.dir / "pile.plt"));
+  // The plot data file is emptied with the report, before the input is opened: a stopped run
+  // leaves no earlier run's plot data.
+  EXPECT_EQ(run.plot(), "");
 }
 
 TEST(RunSequence, AMissingControlFileEndsTheCallWithoutAReport) {

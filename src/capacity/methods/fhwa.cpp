@@ -259,7 +259,7 @@ double lookup_nordlund_alpha_t(double phi, double embedment_ratio) {
 }
 
 void fhwa_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
-                           PointPairs<MAX_SEGMENTS>& q) {
+                           PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   const bool si = in.units.si;
   const double diameter = in.pile.outside_diameter / in.units.diameter_per_length;

@@ -19,7 +19,7 @@ MethodWarnings compute_fhwa_side_friction(const MethodInputs& in, SideFrictionWo
 // The cohesionless unit end bearing of Nordlund (tip code 1): q = alpha_t N'q p', p' capped at
 // 150 kPa (3.1328 ksf), under the limit 2 qL of the chart (and the user's maximum).
 void fhwa_unit_end_bearing(const MethodInputs& in, const MethodResult& own,
-                           PointPairs<MAX_SEGMENTS>& q);
+                           PointPairs<MAX_COLUMN_SEGMENTS>& q);
 
 // ---- Nordlund charts, each a constant table looked up by the one chart interpolation -------
 

@@ -22,7 +22,7 @@ constexpr double FUGRO_AREA_EXPONENT = 0.25;
 }  // namespace
 
 void fugro_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
-                            PointPairs<MAX_SEGMENTS>& q) {
+                            PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   const double pa = in.units.reference_pressure;
   const double ratio = end_bearing_inside_diameter(in.pile) / in.pile.outside_diameter;

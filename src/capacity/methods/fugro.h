@@ -8,6 +8,6 @@ namespace varno {
 
 // The cohesionless unit end bearing (tip code 7): q = 8.5 pa Ar^0.25 sqrt(qc / pa).
 void fugro_unit_end_bearing(const MethodInputs& in, const MethodResult& own,
-                            PointPairs<MAX_SEGMENTS>& q);
+                            PointPairs<MAX_COLUMN_SEGMENTS>& q);
 
 }  // namespace varno

@@ -44,7 +44,7 @@ constexpr double CLAY_OPEN_UNDRAINED = 1.0;
 }  // namespace
 
 void icp_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
-                          PointPairs<MAX_SEGMENTS>& q) {
+                          PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   const double dmm = in.pile.outside_diameter * in.units.of(MM_PER_DIAMETER_UNIT);
   const double size = std::log10(dmm / ICP_REFERENCE_DIAMETER_MM);

@@ -10,7 +10,7 @@ namespace varno {
 // half of it open-ended (floors 0.3 and 0.15 above 900 mm; qc itself for an open pile declared
 // unplugged).
 void icp_unit_end_bearing(const MethodInputs& in, const MethodResult& own,
-                          PointPairs<MAX_SEGMENTS>& q);
+                          PointPairs<MAX_COLUMN_SEGMENTS>& q);
 
 // The cohesive unit end bearing of tip codes 6, 7 and 8: a multiple of the cone resistance by
 // the end condition and the drainage, or 9 cu for an open pile whose plug the program decides.

@@ -26,7 +26,7 @@ constexpr double NGI_OPEN_DENSITY_WEIGHT = 3.0;
 }  // namespace
 
 void ngi_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
-                          PointPairs<MAX_SEGMENTS>& q) {
+                          PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   const double pa = in.units.reference_pressure;
   const bool closed =

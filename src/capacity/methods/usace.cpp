@@ -64,7 +64,7 @@ double usace_critical_depth(const MethodInputs& in, const MethodResult& own) {
 }
 
 void usace_unit_end_bearing(const MethodInputs& in, const MethodResult& own,
-                            PointPairs<MAX_SEGMENTS>& q) {
+                            PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   UsaceLimits lim;
   if (in.run.critical_depth_option > 0) {

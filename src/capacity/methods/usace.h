@@ -9,7 +9,7 @@ namespace varno {
 // critical depths of 10, 15 and 20 diameters (plus one foot, or one metre) for loose, medium and
 // dense sand, or below the one critical depth of the input's option.
 void usace_unit_end_bearing(const MethodInputs& in, const MethodResult& own,
-                            PointPairs<MAX_SEGMENTS>& q);
+                            PointPairs<MAX_COLUMN_SEGMENTS>& q);
 
 // The critical depth (ft / m) that the USACE end bearing uses under a critical-depth option
 // above 0: with the critical depth by stress, the one that the USACE side friction found in this

@@ -14,7 +14,7 @@
 namespace varno {
 
 void user_units_tension_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
-                                    PointPairs<MAX_SEGMENTS>& q) {
+                                    PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   for (int i = 1; i <= column.segment_count; ++i) {
     if (!is_cohesionless_for_bearing(column.seg_soil_type(i))) continue;

@@ -9,6 +9,6 @@ namespace varno {
 // weight, has no cohesionless rule: its cohesionless points bear nothing, so that the plugged
 // or unplugged choice reads defined values rather than an earlier tip's.
 void user_units_tension_end_bearing(const MethodInputs& in, const MethodResult& own,
-                                    PointPairs<MAX_SEGMENTS>& q);
+                                    PointPairs<MAX_COLUMN_SEGMENTS>& q);
 
 }  // namespace varno

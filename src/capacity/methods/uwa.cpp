@@ -29,7 +29,7 @@ constexpr double UWA_OPEN_FLOOR = sp(0.15f);
 }  // namespace
 
 void uwa_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
-                          PointPairs<MAX_SEGMENTS>& q) {
+                          PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   const double di = end_bearing_inside_diameter(in.pile);
   const double di_m = di * in.units.of(METRES_PER_DIAMETER_UNIT);
