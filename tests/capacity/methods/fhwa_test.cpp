@@ -1011,5 +1011,34 @@ TEST(FhwaSideFriction, GivenAdhesionCaseTruncated) {
   EXPECT_NEAR(s->side.segment_friction.top(9), 2.0 * 0.675, 1e-6);
 }
 
+TEST(FhwaSideFriction, SandBelowTheLastRowHasNoPlugState) {
+  // A column of 600 sand segments under a pile of 11 rows (a battered pile's column holds up to
+  // 1000): the segments below the last row read no plug state and displace the annulus,
+  // 0.7853975 (144 - 121)/144 = 0.1254454 ft2; those of the rows, plugged, 0.7853975 ft2
+  // (f/p' = 0.3268547, the closed pipe in sand above).
+  //   annulus: delta/phi 0.342, delta 10.944, C_F 0.6252 (as for the 24/23-in annulus);
+  //   K30 = 1.15 - (1 - 0.1254454) 0.3/0.9 = 0.8584818, K35 = 1.75 - 0.8745546 * 0.6/0.9 =
+  //   1.1669636, K = 0.8584818 + 0.4 * 0.3084818 = 0.9818745;
+  //   f/p' = 0.6252 * 0.9818745 * sin(10.944 deg) = 0.1165425.
+  auto s = testing::StateBuilder()
+               .pipe(12.0, 11.0)
+               .closed_end()
+               .embedded(10.0)
+               .increment(1.0)
+               .segments(600, 1.0)
+               .each_segment([](PileSegments& seg, int i) {
+                 seg.seg_soil_type(i) = soil_type::SAND;
+                 seg.seg_friction_angle(i) = 32.0;
+               })
+               .stress_gradient(0.06)
+               .build();
+  const MethodResult& own = run_fhwa(*s);
+  EXPECT_EQ(own.plug_flag(11), plug_state::PLUGGED);
+  const auto ratio = [&](int i) { return s->side.segment_friction.bottom(i) / (0.06 * i); };
+  EXPECT_NEAR(ratio(11), 0.3268547, 1e-7);
+  EXPECT_NEAR(ratio(12), 0.1165425, 1e-7);
+  EXPECT_NEAR(ratio(600), 0.1165425, 1e-7);
+}
+
 }  // namespace
 }  // namespace varno
