@@ -3,9 +3,10 @@
 // (open and closed pipe, H-pile, battered, tension, SI with elevations, LRFD option 1, an
 // enhanced end section, tip averaging, a pile declared unplugged), and a pile with every
 // load-transfer option (a stick-up, an area table, t-z and tip-curve multipliers, the user's
-// tip movements and verification depths), and two FHWA piles: a closed pipe in clay over sand
-// (English, load transfer by FHWA) and an open pipe in soft clay over sand whose plug the
-// program decides (SI). The record with the path to the files and the record with the date and
+// tip movements and verification depths), and piles of the further methods: for FHWA a closed
+// pipe in clay over sand (English, load transfer by FHWA) and an open pipe in soft clay over sand
+// whose plug the program decides (SI); for USACE, Revised Lambda and the user's unit load
+// transfers one pile each. The record with the path to the files and the record with the date and
 // time depend on where and when the run happens and are compared as masks.
 //
 // The references under golden/ change only where the engine's output is meant to change. To
@@ -112,15 +113,16 @@ TEST_P(Golden, ReportAndPlotFileMatchTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, Golden,
-    ::testing::Values(GoldenCase{"pipe_pile_english", true}, GoldenCase{"pipe_pile_si", true},
-                      GoldenCase{"open_pipe_sand", false}, GoldenCase{"closed_pipe_clay", false},
-                      GoldenCase{"h_pile", false}, GoldenCase{"battered", false},
-                      GoldenCase{"tension", false}, GoldenCase{"si_closed_pipe", false},
-                      GoldenCase{"lrfd_option_1", false}, GoldenCase{"enhanced_end_section", false},
-                      GoldenCase{"tip_averaging", false}, GoldenCase{"open_pipe_unplugged", false},
-                      GoldenCase{"load_transfer_options", false},
-                      GoldenCase{"fhwa_clay_over_sand", false},
-                      GoldenCase{"fhwa_open_pipe_si", false}),
+    ::testing::Values(
+        GoldenCase{"pipe_pile_english", true}, GoldenCase{"pipe_pile_si", true},
+        GoldenCase{"open_pipe_sand", false}, GoldenCase{"closed_pipe_clay", false},
+        GoldenCase{"h_pile", false}, GoldenCase{"battered", false}, GoldenCase{"tension", false},
+        GoldenCase{"si_closed_pipe", false}, GoldenCase{"lrfd_option_1", false},
+        GoldenCase{"enhanced_end_section", false}, GoldenCase{"tip_averaging", false},
+        GoldenCase{"open_pipe_unplugged", false}, GoldenCase{"load_transfer_options", false},
+        GoldenCase{"fhwa_clay_over_sand", false}, GoldenCase{"fhwa_open_pipe_si", false},
+        GoldenCase{"usace_clay_over_sand", false}, GoldenCase{"revised_lambda_clay", false},
+        GoldenCase{"user_units_battered", false}),
     [](const ::testing::TestParamInfo<GoldenCase>& run) { return std::string(run.param.name); });
 
 }  // namespace

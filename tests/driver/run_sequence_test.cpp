@@ -234,21 +234,12 @@ TEST(RunSequence, ALoadTransferMethodThatWasNotComputedIsReported) {
   EXPECT_EQ(run.state->results.of(method::NGI).method_computed, 0);
 }
 
-TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTipsWithoutComputingTheMethods) {
-  // The tips of codes 1 to 3 are computed at the start of both passes (that of code 1 gives the
-  // plug state the FHWA side friction reads), whether or not their methods are: a start-of-pass
-  // method that the engine does not compute, chosen for unit load transfers, has nothing to
-  // hand over.
-  const MethodRow* not_built = nullptr;
-  for (const MethodRow& row : METHOD_TABLE) {
-    if (row.tip_at_pass_start && !row.built && not_built == nullptr) not_built = &row;
-  }
-  if (not_built == nullptr) GTEST_SKIP() << "every start-of-pass method is computed";
+TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTips) {
+  // The tips of codes 1 to 3 open both passes (that of code 1 gives the plug state the FHWA side
+  // friction reads), whether or not their methods are computed after them.
   EngineRun run;
-  auto input = clay_pile();
-  input.pile_options = "0 1 1 0 " + std::to_string(not_built->method) + " 0 0";
-  run.write_input(input);
-  EXPECT_EQ(run.run(), 1);
+  run.write_input(clay_pile());
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
   const State& s = *run.state;
   for (const MethodRow& row : METHOD_TABLE) {
     if (!row.tip_at_pass_start) continue;
@@ -258,9 +249,41 @@ TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTipsWithoutComputingTheMethods
     EXPECT_EQ(r.tip_capacity(66), r.unfactored_tip_capacity(66)) << row.method;  // factors 1
     EXPECT_NE(r.plug_flag(66), 0) << row.method;
   }
-  EXPECT_NE(run.report().find("THE METHOD FOR UNIT LOAD TRANSFERS (" +
-                              std::to_string(not_built->method) + ") WAS NOT COMPUTED"),
-            std::string::npos);
+}
+
+TEST(RunSequence, UsaceTipHandedOverIsTheTipItsTablePrints) {
+  // A closed 12-in pipe 42 ft into 40 ft of clay over sand (phi 30, both 120 pcf), USACE for
+  // unit load transfers, critical depth by stress. The soil column finds its critical depth in
+  // the clay (segment 30: 3.6 ksf > 3.5), the USACE side friction in the sand (segment 41: 4.92
+  // ksf), and the USACE tip bears with the latter in both passes: segment 42 (top 41 ft) is not
+  // below 41 ft, so the tip at 42 ft is unlimited, 23 * 5.04 * 0.7853975 = 91.04328 kip (with
+  // the soil column's 30 ft it would be limited to 23 * 3.6 * 0.7853975 = 65.03091 kip).
+  EngineRun run;
+  auto input = clay_pile();
+  input.units_and_counts = "1 1 4 1";
+  input.pile_line = "0 0 12 11 29000000 42 0 0 0 0";
+  input.pile_options = "0 1 1 0 2 0 0";
+  input.method_flags = "0 1 0 0 0 0 0 0 0";
+  input.depth_and_area = "60 0";
+  input.soil = {"0 2 0.8 120 0 0",   "0 0 2000 1000 1 20 0 0 0 1 1 0 0 0",
+                "40 2 0.8 120 0 0",  "0 0 2000 1000 1 20 0 0 0 1 1 0 0 0",
+                "40 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0",
+                "60 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"};
+  input.critical_depth = "1 0";
+  run.write_input(input);
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  const State& s = *run.state;
+  ASSERT_EQ(s.grid.row_count, 43);
+  EXPECT_DOUBLE_EQ(s.seg.critical_depth, 30.0);
+  EXPECT_DOUBLE_EQ(s.results.of(method::USACE).critical_depth, 41.0);
+  EXPECT_NEAR(s.hand_over.row_tip_capacity(43), 91.04328, 1e-4);
+  // The last row of the USACE table: 42.00 ft, the tip in its F8.1 field.
+  const auto report = records(run.report());
+  const std::size_t notes = index_of(report, kNotes);
+  ASSERT_LT(notes, report.size());
+  const std::string& last = report[notes - 3];
+  EXPECT_EQ(last.substr(15, 7), "  42.00");
+  EXPECT_EQ(last.substr(47, 8), "    91.0");
 }
 
 TEST(RunSequence, TheHandOverTakesTheChosenMethodEvenWithoutItsTable) {
