@@ -3,11 +3,13 @@
 // (open and closed pipe, H-pile, battered, tension, SI with elevations, LRFD option 1, an
 // enhanced end section, tip averaging, a pile declared unplugged), and a pile with every
 // load-transfer option (a stick-up, an area table, t-z and tip-curve multipliers, the user's
-// tip movements and verification depths), and one pile for each cone-based method (NGI from a
-// CPT profile, ICP/MTD with the clay rule's report lines, Fugro 2004 in tension from blow counts,
-// UWA alone selected after the lines of the other two). The record with the path to
-// the files and the record with the date and time depend on where and when the run happens and
-// are compared as masks.
+// tip movements and verification depths), and piles of the further methods: for FHWA a closed
+// pipe in clay over sand (English, load transfer by FHWA) and an open pipe in soft clay over sand
+// whose plug the program decides (SI); for USACE, Revised Lambda and the user's unit load
+// transfers one pile each; for each cone-based method one pile (NGI from a CPT profile, ICP/MTD
+// with the clay rule's report lines, Fugro 2004 in tension from blow counts, UWA alone selected
+// after the lines of the other two). The record with the path to the files and the record with
+// the date and time depend on where and when the run happens and are compared as masks.
 //
 // The references under golden/ change only where the engine's output is meant to change. To
 // write them anew from the engine, run this test with VARNO_UPDATE_GOLDEN=1 and check every
@@ -120,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"si_closed_pipe", false}, GoldenCase{"lrfd_option_1", false},
         GoldenCase{"enhanced_end_section", false}, GoldenCase{"tip_averaging", false},
         GoldenCase{"open_pipe_unplugged", false}, GoldenCase{"load_transfer_options", false},
+        GoldenCase{"fhwa_clay_over_sand", false}, GoldenCase{"fhwa_open_pipe_si", false},
         GoldenCase{"usace_clay_over_sand", false}, GoldenCase{"revised_lambda_clay", false},
         GoldenCase{"user_units_battered", false}, GoldenCase{"ngi_clay_over_sand", false},
         GoldenCase{"icp_clay_warnings", false}, GoldenCase{"fugro_tension", false},

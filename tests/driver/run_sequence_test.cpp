@@ -234,26 +234,21 @@ TEST(RunSequence, ALoadTransferMethodThatWasNotComputedIsReported) {
   EXPECT_EQ(run.state->results.of(method::NGI).method_computed, 0);
 }
 
-TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTipsWithoutComputingTheMethods) {
-  // FHWA for unit load transfers: its tip is computed at the start of both passes (the tip of
-  // code 1 that its side friction reads the plug state of), but the method itself is not, so
-  // there is nothing to hand over. The tips of codes 2 and 3 open the passes too, whether or not
-  // their methods are computed after them.
+TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTips) {
+  // The tips of codes 1 to 3 open both passes (that of code 1 gives the plug state the FHWA side
+  // friction reads), whether or not their methods are computed after them.
   EngineRun run;
-  auto input = clay_pile();
-  input.pile_options = "0 1 1 0 1 0 0";
-  run.write_input(input);
-  EXPECT_EQ(run.run(), 1);
+  run.write_input(clay_pile());
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
   const State& s = *run.state;
-  for (const int m : {method::FHWA, method::USACE, method::REVISED_LAMBDA}) {
-    const MethodResult& r = s.results.of(m);
-    EXPECT_EQ(r.method_computed, method_row(m).built ? 1 : 0) << m;
-    EXPECT_GT(r.unfactored_tip_capacity(66), 0.0) << m;
-    EXPECT_EQ(r.tip_capacity(66), r.unfactored_tip_capacity(66)) << m;  // factors 1
-    EXPECT_NE(r.plug_flag(66), 0) << m;
+  for (const MethodRow& row : METHOD_TABLE) {
+    if (!row.tip_at_pass_start) continue;
+    const MethodResult& r = s.results.of(row.method);
+    EXPECT_EQ(r.method_computed, row.built ? 1 : 0) << row.method;
+    EXPECT_GT(r.unfactored_tip_capacity(66), 0.0) << row.method;
+    EXPECT_EQ(r.tip_capacity(66), r.unfactored_tip_capacity(66)) << row.method;  // factors 1
+    EXPECT_NE(r.plug_flag(66), 0) << row.method;
   }
-  EXPECT_NE(run.report().find("THE METHOD FOR UNIT LOAD TRANSFERS (1) WAS NOT COMPUTED"),
-            std::string::npos);
 }
 
 TEST(RunSequence, UsaceTipHandedOverIsTheTipItsTablePrints) {
