@@ -264,6 +264,21 @@ void build_pile_segments(State& state) {
       }
       return a + (b - a) / t * u;
     };
+    // The user's limits: a point without one holds the marker 9999999, which is no quantity.
+    // Between such a point and one with a limit the line still runs from "no limit" to the
+    // limit, but carried past either point it gives a limit far below zero (from 9999999 at
+    // one point to 30 kPa at the next it falls by as much again over the same depth), which
+    // would take the side and tip resistance of that segment with it. Such a pair is held at
+    // its points.
+    auto limit_value = [&](int c) {
+      const double a = soil.soil(w, c);
+      const double b = soil.soil(w + 1, c);
+      if ((a == NO_USER_LIMIT) != (b == NO_USER_LIMIT) && t > 0.0) {
+        if (u <= 0.0) return a;
+        if (u >= t) return b;
+      }
+      return value(c);
+    };
 
     seg.seg_soil_type(i) = soil.soil(w, soil_col::SOIL_TYPE);
     const double k = value(soil_col::EARTH_PRESSURE_COEFFICIENT);
@@ -271,8 +286,8 @@ void build_pile_segments(State& state) {
     seg.seg_effective_unit_weight(i) = value(soil_col::EFFECTIVE_UNIT_WEIGHT);
     seg.seg_friction_angle(i) = value(soil_col::FRICTION_ANGLE);
     seg.seg_bearing_capacity_factor(i) = value(soil_col::BEARING_CAPACITY_FACTOR);
-    seg.seg_max_unit_friction(i) = value(soil_col::MAX_UNIT_FRICTION);
-    seg.seg_max_unit_bearing(i) = value(soil_col::MAX_UNIT_BEARING);
+    seg.seg_max_unit_friction(i) = limit_value(soil_col::MAX_UNIT_FRICTION);
+    seg.seg_max_unit_bearing(i) = limit_value(soil_col::MAX_UNIT_BEARING);
     seg.seg_undrained_strength(i) = value(soil_col::UNDRAINED_STRENGTH);
     seg.seg_remolded_strength(i) = value(soil_col::REMOLDED_STRENGTH);
     seg.seg_strength_ratio_or_blow_count(i) = value(soil_col::STRENGTH_RATIO_OR_BLOW_COUNT);

@@ -231,6 +231,49 @@ TEST(SegmentValues, ExtrapolatedAboveAFirstPointBelowTheGround) {
   EXPECT_DOUBLE_EQ(s->seg.seg_effective_unit_weight(1), 97.0);
 }
 
+// A layer without limits of the user's (the marker 9999999) above a gap and a layer with a
+// maximum unit friction of 0.03 ksf and bearing of 50 ksf, increment 1 ft: segment 11 (10 to
+// 11 ft) starts in the gap, its middle at 10.5 ft.
+struct LimitGapCase {
+  double gap_bottom;  // ft, the top of the layer with limits
+  double friction;    // ksf, expected maximum unit friction of segment 11
+  double bearing;     // ksf, expected maximum unit bearing of segment 11
+  const char* why;
+};
+
+class LimitBesideNoLimit : public ::testing::TestWithParam<LimitGapCase> {};
+
+TEST_P(LimitBesideNoLimit, FollowsTheLineOnlyBetweenItsPoints) {
+  const LimitGapCase& c = GetParam();
+  auto s = english_pile(10.0, 1.0, 20.0);
+  add_layer(*s, 0.0, 10.0,
+            {{TYPE, 1.0},
+             {GAMMA, 120.0},
+             {soil_col::MAX_UNIT_FRICTION, NO_USER_LIMIT},
+             {soil_col::MAX_UNIT_BEARING, NO_USER_LIMIT}});
+  add_layer(*s, c.gap_bottom, 20.0,
+            {{TYPE, 1.0},
+             {GAMMA, 120.0},
+             {soil_col::MAX_UNIT_FRICTION, 0.03},
+             {soil_col::MAX_UNIT_BEARING, 50.0}});
+  build(*s);
+  EXPECT_NEAR(s->seg.seg_max_unit_friction(11), c.friction, 1e-6) << c.why;
+  EXPECT_NEAR(s->seg.seg_max_unit_bearing(11), c.bearing, 1e-6) << c.why;
+  // A value that the pair gives at both points is extended past them as before.
+  EXPECT_EQ(s->seg.seg_effective_unit_weight(11), 120.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LimitBesideNoLimit,
+    ::testing::Values(
+        // Middle within the gap of 0.6 ft: the line, 9999999 - (9999999 - 0.03) / 0.6 * 0.5.
+        LimitGapCase{10.6, 9999999.0 - (9999999.0 - 0.03) / 0.6 * 0.5,
+                     9999999.0 - (9999999.0 - 50.0) / 0.6 * 0.5, "between the points"},
+        // Middle 0.1 ft below the gap of 0.4 ft: the line carried on would give
+        // 9999999 - (9999999 - 0.03) / 0.4 * 0.5 = -2499999.7 ksf, a limit far below zero that
+        // takes the segment's side and tip resistance with it; the point passed holds.
+        LimitGapCase{10.4, 0.03, 50.0, "past the lower point"}));
+
 TEST(SegmentValues, BelowTheLastPointTheLastValuesAreHeld) {
   // The last point at 19.3 ft, the profile's deepest depth 22 ft.
   auto s = english_pile(15.0, 1.0, 22.0);
