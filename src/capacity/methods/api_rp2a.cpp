@@ -91,8 +91,11 @@ double api_interface_angle(double friction_angle) {
 }
 
 double api_sand_friction_ratio(double friction_angle, double earth_pressure_coefficient) {
-  return std::tan(api_interface_angle(friction_angle) / DEGREES_PER_RADIAN) *
-         earth_pressure_coefficient;
+  // Below a friction angle of 5 degrees (a sand without one and without a blow count to
+  // estimate it from) delta = phi - 5 turns negative, and with it tan(delta): the sand would
+  // pull the pile down in compression and push it up in tension. It carries no friction.
+  const double delta = std::max(api_interface_angle(friction_angle), 0.0);
+  return std::tan(delta / DEGREES_PER_RADIAN) * earth_pressure_coefficient;
 }
 
 double api_sand_friction_limit(double delta, bool si) {

@@ -26,7 +26,8 @@ void complete_api_column_defaults(PileSegments& column, const UnitFactors& units
 // Rules that the soil plug friction of the tip shares.
 // The pile-soil friction angle of sand: delta = phi - 5 degrees.
 double api_interface_angle(double friction_angle);
-// K tan(delta): unit skin friction of sand per unit of vertical effective stress.
+// K tan(delta): unit skin friction of sand per unit of vertical effective stress; 0 where
+// delta = phi - 5 falls below zero.
 double api_sand_friction_ratio(double friction_angle, double earth_pressure_coefficient);
 // The limiting unit skin friction of sand at delta: ksf, or kPa through 47.8 kPa per ksf.
 double api_sand_friction_limit(double delta, bool si);

@@ -242,6 +242,20 @@ TEST(ApiSideFriction, SandLimitHeldAtTheEndsOfTheChart) {
   }
 }
 
+TEST(ApiSideFriction, SandBelowFiveDegreesCarriesNoFriction) {
+  // A sand segment without a friction angle and without a blow count keeps phi = 0 (or a user
+  // gives phi = 3): delta = phi - 5 is negative, and tan(delta) K p' would be a friction that
+  // acts against the load, -tan(5 deg) 0.8 p' = -0.0699 p'. At 5 degrees delta is 0 as well; at
+  // 6 degrees tan(1 deg) 0.8 = 0.0139640 per ksf of stress.
+  for (const double phi : {0.0, 3.0, 5.0}) {
+    auto s = pipe_in({soil_type::SAND, phi, 0.8, 0.0, 0.060}, 12, 10.0, 24.0, false);
+    compute_api_side(*s);
+    EXPECT_EQ(s->side.segment_friction.bottom(10), 0.0) << phi;
+    EXPECT_EQ(s->side.row_cumulative_side(11), 0.0) << phi;
+  }
+  EXPECT_NEAR(api_sand_friction_ratio(6.0, 0.8), 0.0139640, 1e-7);
+}
+
 TEST(ApiSideFriction, DefaultMaximumUnitFrictionForSandSegmentsMarked9999) {
   // Sand, phi = 32.5: the marker 9999 becomes 1.7 + 2.5 * 0.3 / 5 = 1.85 ksf (SI: 83.1 +
   // 2.5 * 12.4 / 5 = 89.3 kPa) in the maximum that the API RP-2A rules read, while the
