@@ -12,7 +12,6 @@ namespace {
 // Layer curves lie this far inside their layer: 0.5 in (English) or 0.01 m (SI).
 constexpr double LAYER_CURVE_INSET_IN = 0.5;
 constexpr double LAYER_CURVE_INSET_M = sp(0.01f);
-constexpr double MIN_LAYER_THICKNESS = sp(0.11f);
 
 double linear(double a, double b, double x, double xa, double xb) {
   return a + (b - a) * (x - xa) / (xb - xa);
@@ -67,10 +66,11 @@ TzCurveSet build_layer_tz_curves(const TzCurveInputs& in) {
     }
   }
   int soil_layers = 0;
+  const double thinnest = min_tz_layer_thickness(english);
   for (int p = 1; p < soil.point_count; ++p) {
     const double top = soil.point_depth(p);
     const double bottom = soil.point_depth(p + 1);
-    if (!(bottom - top >= MIN_LAYER_THICKNESS)) continue;
+    if (!(bottom - top >= thinnest)) continue;
     ++soil_layers;
     const double type_top = soil.soil(p, soil_col::SOIL_TYPE);
     const double type_bottom = soil.soil(p + 1, soil_col::SOIL_TYPE);

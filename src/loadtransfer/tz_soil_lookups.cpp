@@ -11,11 +11,14 @@ namespace varno {
 
 namespace {
 
-// A pair of profile points this far apart or more is a layer of its own; the pairs that join
-// one layer's bottom to the next layer's top lie at one depth and never count.
-constexpr double MIN_LAYER_THICKNESS = sp(0.11f);
+constexpr double MIN_LAYER_THICKNESS_FT = sp(0.11f);
+constexpr double METRES_PER_FOOT = 0.3048;
 
 }  // namespace
+
+double min_tz_layer_thickness(bool english) {
+  return english ? MIN_LAYER_THICKNESS_FT : MIN_LAYER_THICKNESS_FT * METRES_PER_FOOT;
+}
 
 int soil_type_code(double code) {
   if (!(code > -1000.0 && code < 1000.0)) return 0;
@@ -110,16 +113,17 @@ int TzSoilLookups::soil_type(double depth) const {
 
 double TzSoilLookups::friction_angle(double depth) const {
   const double d = profile_depth(depth);
+  const double thinnest = min_tz_layer_thickness(units_.english);
   for (int p = 1; p < soil_.point_count; ++p) {
     const double top = soil_.point_depth(p);
     const double bottom = soil_.point_depth(p + 1);
-    if (bottom - top >= MIN_LAYER_THICKNESS && bottom >= d) {
+    if (bottom - top >= thinnest && bottom >= d) {
       const double a = soil_.soil(p, soil_col::FRICTION_ANGLE);
       const double b = soil_.soil(p + 1, soil_col::FRICTION_ANGLE);
       return a + (b - a) * (d - top) / (bottom - top);
     }
   }
-  // Below every layer of 0.11 or more, or a profile of thinner layers only.
+  // Below every layer thick enough, or a profile of thinner layers only.
   return layer_value(soil_col::FRICTION_ANGLE, d);
 }
 

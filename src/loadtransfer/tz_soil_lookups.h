@@ -23,6 +23,12 @@ struct TzMultipliers {
   double movement = 1.0;  // on the movement z
 };
 
+// A pair of profile points this far apart or more (ft / m) is a layer of its own for the t-z
+// curves: 0.11 ft, and the same length in metres, so that a thin layer gets its curves and its
+// friction angle in both unit systems alike. The pairs that join one layer's bottom to the next
+// layer's top lie at one depth and never count.
+double min_tz_layer_thickness(bool english);
+
 class TzSoilLookups {
  public:
   // Reads the result rows (row_depth, row_unit_friction_clipped), the soil profile and the
@@ -41,8 +47,9 @@ class TzSoilLookups {
   // SOIL_TYPE of the bottom point of the first layer whose bottom is at or below the depth:
   // a depth on a layer boundary belongs to the upper layer.
   int soil_type(double depth) const;
-  // Friction angle (degrees), linear in the first pair of profile points at least 0.11 apart
-  // whose lower point is at or below the depth; where no such pair exists, by the layer rule.
+  // Friction angle (degrees), linear in the first pair of profile points at least
+  // min_tz_layer_thickness apart whose lower point is at or below the depth; where no such pair
+  // exists, by the layer rule.
   double friction_angle(double depth) const;
   // The user's multipliers at the depth; none (both 1) without a multiplier table.
   bool has_multipliers() const { return !multiplier_depth_.empty(); }

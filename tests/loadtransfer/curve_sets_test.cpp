@@ -32,6 +32,25 @@ TEST(LayerTzCurves, ThreeCurvesPerLayerOfAtLeastElevenHundredths) {
   }
 }
 
+// The same thin layer in both unit systems: 0.2 ft (0.06096 m) of sand with phi 30 to 32 over
+// clay. The threshold is one length, 0.11 ft or 0.033528 m: in SI a threshold of 0.11 m would
+// drop the layer's three curves and give the depth within it the friction angle of the layer
+// below, so that the same pile printed other curves and, with the USACE forms, solved other
+// ones.
+TEST(LayerTzCurves, AThinLayerCountsAlikeInEnglishAndSi) {
+  for (const int units : {unit_system::ENGLISH, unit_system::SI}) {
+    const double l = units == unit_system::ENGLISH ? 1.0 : 0.3048;
+    LoadTransferState lt(units);
+    lt.rows(21, 1.0 * l, 0.288, 100.0);
+    lt.profile({{0, 1, 30}, {0.2 * l, 1, 32}, {0.2 * l, 2, 0}, {20 * l, 2, 0}});
+    const TzCurveInputs in(lt.s());
+    EXPECT_EQ(build_layer_tz_curves(in).curve_count(), 6) << units;
+    // At 0.1 ft (1.2 in, or 0.03048 m) within the sand: 30 + 2 x 0.5 = 31 degrees.
+    const double depth = units == unit_system::ENGLISH ? 1.2 : 0.03048;
+    EXPECT_NEAR(in.lookups.friction_angle(depth), 31.0, 1e-9) << units;
+  }
+}
+
 // Clay 0-10 ft (phi 0 to 24) over a layer whose top is sand and bottom clay (10-20 ft):
 // depths 0.5 in inside each layer and its middle, in inches from the pile head.
 TEST(LayerTzCurves, DepthsTypesAndFrictionAngles) {
