@@ -1,0 +1,116 @@
+// Whole analyses of piles that once gave a plainly wrong capacity table: small input files,
+// each run as the entry point runs it, whose tables must hold finite numbers that fit their
+// fields and a side resistance that never falls down a pile in compression.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/records.h"
+#include "input/input_file_builder.h"
+#include "support/test_support.h"
+
+namespace varno {
+namespace {
+
+using testing::InputFileBuilder;
+
+// The SKIN FRICTION column (F8.1 in columns 32-39) of the vertical table without plug columns
+// under the given title, one value per printed row.
+std::vector<double> side_column(const std::string& report, const std::string& title) {
+  std::vector<double> side;
+  const std::size_t at = report.find(title);
+  EXPECT_NE(at, std::string::npos) << title;
+  if (at == std::string::npos) return side;
+  const std::vector<std::string> records = testing::split_records(report.substr(at));
+  // The title, the lower rule, two empty records and the three heading lines, then the rows.
+  for (std::size_t r = 7; r < records.size() && records[r].size() == 71; ++r) {
+    const std::string field = records[r].substr(31, 8);
+    const bool asterisks = field.find('*') != std::string::npos;
+    EXPECT_FALSE(asterisks) << title << ": " << records[r];
+    side.push_back(asterisks ? std::nan("") : std::stod(field));
+  }
+  return side;
+}
+
+struct FindingCase {
+  const char* what;
+  std::function<void(InputFileBuilder&)> pile;
+  std::vector<std::string> titles;  // the tables to check
+};
+
+// A closed 24 in steel pipe, 30 ft embedded without stick-up, rows every foot, printed each.
+void closed_pipe(InputFileBuilder& b) {
+  b.units_and_counts = "1 1 4 1";
+  b.pile_line = "0 0 24 0 29000000 30 0";
+  b.pile_options = "0 1 1 0 4 0 0";
+  b.depth_and_area = "40 0";
+}
+
+const FindingCase kCases[] = {
+    // Sand without limits of the user's to 10 ft, then from 11.4 ft sand with a maximum unit
+    // friction of 30 psf (and bearing of 50000 psf). The pair of points across the gap runs from
+    // "no limit" (9999999) to the limit; segment 12 (11 to 12 ft) starts within the gap and
+    // carried that line past 11.4 ft to its middle: a maximum unit friction of about -714000
+    // ksf, and FHWA, USACE and API RP-2A tables of side resistances far below zero, written as
+    // asterisks.
+    {"a limit beside no limit across a gap between layers",
+     [](InputFileBuilder& b) {
+       closed_pipe(b);
+       b.method_flags = "1 1 1 1 0 0 0 0 0";
+       b.soil = {"0 1 0 120 30 0",    "0 0 0 0 0 0 0 0 0 1 1 0 0 0",
+                 "10 1 0 120 30 0",   "0 0 0 0 0 0 0 0 0 1 1 0 0 0",
+                 "11.4 1 0 120 30 0", "30 50000 0 0 0 0 0 0 0 1 1 0 0 0",
+                 "40 1 0 120 30 0",   "30 50000 0 0 0 0 0 0 0 1 1 0 0 0"};
+     },
+     {"*  FED. HWY. METHOD  *", "* ARMY CORPS METHOD  *", "*  API RP-2A (2010)  *"}},
+    // Sand without a friction angle and without a blow count keeps phi = 0: API RP-2A took
+    // delta = phi - 5 = -5 degrees and a unit friction of -0.0699 p', a side resistance that fell
+    // with depth (-47 kip at the tip).
+    {"sand without a friction angle under API RP-2A",
+     [](InputFileBuilder& b) {
+       closed_pipe(b);
+       b.units_and_counts = "1 1 2 1";
+       b.soil = {"0 1 0 120 0 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0", "40 1 0 120 0 0",
+                 "0 0 0 0 0 0 0 0 0 1 1 0 0 0"};
+     },
+     {"*  API RP-2A (2010)  *"}},
+};
+
+class WholeRunFindings : public ::testing::TestWithParam<FindingCase> {};
+
+TEST_P(WholeRunFindings, TablesHoldASideResistanceThatNeverFalls) {
+  const FindingCase& c = GetParam();
+  testing::TempDir dir;
+  InputFileBuilder b;
+  c.pile(b);
+  testing::write_file(dir / "pile.dat", b.text("\r\n"));
+  testing::write_file(dir / "pile.cpt", "0 0\r\n");
+  testing::write_file(dir / "names.dat",
+                      "1.0\r\nh\r\nh\r\nh\r\npile.dat\r\npile.out\r\npile.plt\r\npile.cpt\r\n");
+  auto state = std::make_unique<State>();
+  testing::EngineCall call;
+  ASSERT_EQ(call.run(dir.path(), *state), 0) << c.what << "\n" << call.errors.str();
+  const std::string report = testing::read_file(dir / "pile.out");
+  for (const std::string& title : c.titles) {
+    const std::vector<double> side = side_column(report, title);
+    ASSERT_EQ(side.size(), 31u) << c.what << ": " << title;
+    for (std::size_t j = 1; j < side.size(); ++j) {
+      EXPECT_GE(side[j], side[j - 1]) << c.what << ": " << title << ", row " << j + 1;
+    }
+  }
+  EXPECT_EQ(testing::read_file(dir / "pile.plt").find('*'), std::string::npos) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeRunFindings, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FindingCase>& param) {
+                           return "Case" + std::to_string(param.index);
+                         });
+
+}  // namespace
+}  // namespace varno
