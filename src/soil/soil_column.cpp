@@ -254,6 +254,10 @@ void build_pile_segments(State& state) {
     // Linear in the pair at the segment middle, extrapolated along the same line outside it;
     // below the last profile point the values of the last pair are held (the parameter is
     // clamped to the pair), and a pair without thickness gives the value of its nearer point.
+    // A value that both points give as zero or more is not carried below zero: a strength, a
+    // unit weight or a coefficient falling steeply across a gap between layers (from 2 ksf to 0
+    // over 1.4 ft) would otherwise reach a segment that straddles the gap's lower point as a
+    // negative one, and with it a side friction that pulls against the load.
     auto value = [&](int c) {
       const double a = soil.soil(w, c);
       const double b = soil.soil(w + 1, c);
@@ -262,7 +266,8 @@ void build_pile_segments(State& state) {
         if (t < 0.0 || u >= t) return b;
         if (u <= 0.0) return a;
       }
-      return a + (b - a) / t * u;
+      const double line = a + (b - a) / t * u;
+      return (a >= 0.0 && b >= 0.0 && line < 0.0) ? 0.0 : line;
     };
     // The user's limits: a point without one holds the marker 9999999, which is no quantity.
     // Between such a point and one with a limit the line still runs from "no limit" to the

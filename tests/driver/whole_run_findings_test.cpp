@@ -1,6 +1,7 @@
 // Whole analyses of piles that once gave a plainly wrong capacity table: small input files,
 // each run as the entry point runs it, whose tables must hold finite numbers that fit their
-// fields and a side resistance that never falls down a pile in compression.
+// fields, a unit side friction that never pulls against the load and a side resistance that
+// never falls down a pile in compression.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,21 @@ const FindingCase kCases[] = {
                  "40 1 0 120 30 0",   "30 50000 0 0 0 0 0 0 0 1 1 0 0 0"};
      },
      {"*  FED. HWY. METHOD  *", "* ARMY CORPS METHOD  *", "*  API RP-2A (2010)  *"}},
+    // Clay of 2000 psf and a cone resistance of 60000 psf to 10 ft, then from 11.4 ft sand
+    // without either. The pair of points across the gap runs from those values to 0; segment 12
+    // (11 to 12 ft) starts within it and carried the line past 11.4 ft to its middle: a strength
+    // of -0.143 ksf, taken from the cone resistance of -4286 psf as -0.286 ksf, and FHWA, USACE
+    // and API RP-2A clay friction pulling against the load there.
+    {"a strength falling across a gap between layers",
+     [](InputFileBuilder& b) {
+       closed_pipe(b);
+       b.method_flags = "1 1 1 1 0 0 0 0 0";
+       b.soil = {"0 2 1.5 120 0 0",  "0 0 2000 1000 1 20 60000 0 0 1 1 0 0 0",
+                 "10 2 1.5 120 0 0", "0 0 2000 1000 1 20 60000 0 0 1 1 0 0 0",
+                 "11.4 1 0 30 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0",
+                 "40 1 0 30 30 0",   "0 0 0 0 0 0 0 0 0 1 1 0 0 0"};
+     },
+     {"*  FED. HWY. METHOD  *", "* ARMY CORPS METHOD  *", "*  API RP-2A (2010)  *"}},
     // Sand without a friction angle and without a blow count keeps phi = 0: API RP-2A took
     // delta = phi - 5 = -5 degrees and a unit friction of -0.0699 p', a side resistance that fell
     // with depth (-47 kip at the tip).
@@ -84,7 +100,7 @@ const FindingCase kCases[] = {
 
 class WholeRunFindings : public ::testing::TestWithParam<FindingCase> {};
 
-TEST_P(WholeRunFindings, TablesHoldASideResistanceThatNeverFalls) {
+TEST_P(WholeRunFindings, NoUnitFrictionAgainstTheLoadNorAFallingSideResistance) {
   const FindingCase& c = GetParam();
   testing::TempDir dir;
   InputFileBuilder b;
@@ -104,7 +120,19 @@ TEST_P(WholeRunFindings, TablesHoldASideResistanceThatNeverFalls) {
       EXPECT_GE(side[j], side[j - 1]) << c.what << ": " << title << ", row " << j + 1;
     }
   }
-  EXPECT_EQ(testing::read_file(dir / "pile.plt").find('*'), std::string::npos) << c.what;
+  // The capacity rows of the plot data file, (2X,F7.2,2X,F8.1,2X,F8.1,2X,F9.1,2X,F9.3): 51
+  // columns, the unit side friction last; none pulls against the load.
+  const std::string plot = testing::read_file(dir / "pile.plt");
+  EXPECT_EQ(plot.find('*'), std::string::npos) << c.what;
+  int capacity_rows = 0;
+  for (const std::string& record : testing::split_records(plot)) {
+    if (record.size() != 51) continue;
+    ++capacity_rows;
+    EXPECT_GE(std::stod(record.substr(42, 9)), 0.0) << c.what << ": " << record;
+  }
+  // 31 printed rows in each table written.
+  EXPECT_GE(capacity_rows, 31 * static_cast<int>(c.titles.size())) << c.what;
+  EXPECT_EQ(capacity_rows % 31, 0) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WholeRunFindings, ::testing::ValuesIn(kCases),

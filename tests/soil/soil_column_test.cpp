@@ -274,6 +274,27 @@ INSTANTIATE_TEST_SUITE_P(
         // takes the segment's side and tip resistance with it; the point passed holds.
         LimitGapCase{10.4, 0.03, 50.0, "past the lower point"}));
 
+TEST(SegmentValues, AValueOfZeroOrMoreIsNotCarriedBelowZero) {
+  // Clay to 10 ft (cu 2 ksf, K 1.5, 120 pcf), a gap, then from 11.4 ft sand without a strength
+  // or a K of its own (0) and of 30 pcf; increment 1 ft. Segment 12 (11 to 12 ft) starts in the
+  // gap and its middle at 11.5 ft lies 0.1 ft below the gap's lower point: the gap's line carried
+  // on gives cu = 2 - 2 / 1.4 x 1.5 = -0.1429 ksf and K = 1.5 - 1.5 / 1.4 x 1.5 = -0.1071; both
+  // are held at zero (K then takes its default 0.8). The unit weight stays on its line:
+  // 120 - 90 / 1.4 x 1.5 = 23.57 pcf.
+  auto s = english_pile(10.0, 1.0, 40.0);
+  add_layer(*s, 0.0, 10.0, {{TYPE, 2.0}, {K, 1.5}, {GAMMA, 120.0}, {SU, 2.0}});
+  add_layer(*s, 11.4, 40.0, {{TYPE, 1.0}, {GAMMA, 30.0}, {PHI, 30.0}});
+  build(*s);
+  const auto& g = s->seg;
+  EXPECT_EQ(g.seg_soil_type(12), 2.0);  // the pair's upper point
+  EXPECT_EQ(g.seg_undrained_strength(12), 0.0);
+  EXPECT_EQ(g.seg_earth_pressure_coefficient(12), 0.800000011920929);
+  EXPECT_NEAR(g.seg_effective_unit_weight(12), 120.0 - 90.0 / 1.4 * 1.5, 1e-9);
+  // Within the gap the line holds: segment 11 (10 to 11 ft), middle 10.5 ft,
+  // cu = 2 - 2 / 1.4 x 0.5 = 1.2857 ksf.
+  EXPECT_NEAR(g.seg_undrained_strength(11), 2.0 - 2.0 / 1.4 * 0.5, 1e-12);
+}
+
 TEST(SegmentValues, BelowTheLastPointTheLastValuesAreHeld) {
   // The last point at 19.3 ft, the profile's deepest depth 22 ft.
   auto s = english_pile(15.0, 1.0, 22.0);
