@@ -25,9 +25,13 @@ inline std::string num(double v) {
 
 class Pile {
  public:
-  // unit_system 1 or 2 writes the pile in that unit system; 0 lets the bytes choose.
-  explicit Pile(FuzzedDataProvider& fdp, int unit_system = 0)
-      : fdp_(fdp), unit_system_(unit_system) {}
+  // unit_system 1 or 2 writes the pile in that unit system; 0 lets the bytes choose. With
+  // `as_typed` lengths and diameters are written to 0.01 ft or in and the batter to 0.1 degree,
+  // as a designer types them: then no two depths of the pile lie closer than the engine's
+  // tolerances of 1e-6 (ft or m) without being equal, which would give the two unit systems
+  // different layers for reasons of rounding alone.
+  explicit Pile(FuzzedDataProvider& fdp, int unit_system = 0, bool as_typed = false)
+      : fdp_(fdp), unit_system_(unit_system), as_typed_(as_typed) {}
 
   // Input data file and CPT profile file of one structured pile.
   void write(std::string& dat, std::string& cpt);
@@ -41,10 +45,14 @@ class Pile {
 
   FuzzedDataProvider& fdp_;
   int unit_system_;
+  bool as_typed_;
   bool si_ = false;
+  double typed(double v, double step) const {
+    return as_typed_ ? std::round(v / step) * step : v;
+  }
   // English to the file's unit system.
-  double ft(double v) const { return si_ ? v * 0.3048 : v; }
-  double in(double v) const { return si_ ? v * 25.4 : v; }
+  double ft(double v) const { return si_ ? typed(v, 0.01) * 0.3048 : typed(v, 0.01); }
+  double in(double v) const { return si_ ? typed(v, 0.01) * 25.4 : typed(v, 0.01); }
   double psf(double v) const { return si_ ? v * 0.04788026 : v; }
   double pcf(double v) const { return si_ ? v * 0.1570875 : v; }
   double psi(double v) const { return si_ ? v * 6.894757 : v; }
@@ -77,7 +85,7 @@ inline void Pile::write(std::string& dat, std::string& cpt) {
   const double embedded = chance(0.1) ? real(0.5, 10.0) : real(10.0, 150.0);
   const double stickup = or_zero(0.6, 0.1, 15.0);
   const double total = embedded + stickup;
-  const double batter = chance(0.7) ? 0.0 : real(-30.0, 45.0);
+  const double batter = chance(0.7) ? 0.0 : typed(real(-30.0, 45.0), 0.1);
   const double cosb = std::cos(batter * 3.14159265358979 / 180.0);
 
   // The increment: at most 500 rows along the pile and 500 increments of soil.

@@ -173,11 +173,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string english_dat, english_cpt, si_dat, si_cpt;
   {
     FuzzedDataProvider fdp(data, size);
-    varno_fuzz::Pile(fdp, 1).write(english_dat, english_cpt);
+    varno_fuzz::Pile(fdp, 1, true).write(english_dat, english_cpt);
   }
   {
     FuzzedDataProvider fdp(data, size);
-    varno_fuzz::Pile(fdp, 2).write(si_dat, si_cpt);
+    varno_fuzz::Pile(fdp, 2, true).write(si_dat, si_cpt);
   }
   if (const char* dump = std::getenv("UNIT_SYSTEMS_DUMP")) {
     // Leaves the four files in the directory named, for a run by hand.
