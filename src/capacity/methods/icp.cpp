@@ -12,10 +12,11 @@
 // End bearing: a fraction of the cone resistance by the pile diameter.
 //
 // Where this method departs from the published one, and keeps it: the sand interface angle is
-// phi - 5 degrees rather than delta_f from interface shear tests (never below 0); eta of the
-// shear modulus is held at the turning value of its quadratic fit (514), beyond which the fit
-// would give a modulus growing without bound and then negative near the ground surface; the pa
-// of the side friction is 100 kPa (2.0885546 ksf) while the end bearing takes the run's pa.
+// phi - 5 degrees rather than delta_f from interface shear tests (never below 0); Kc of clay is
+// not taken below 0 at sensitivities beyond the method's range; eta of the shear modulus is held
+// at the turning value of its quadratic fit (514), beyond which the fit would give a modulus
+// growing without bound and then negative near the ground surface; the pa of the side friction
+// is 100 kPa (2.0885546 ksf) while the end bearing takes the run's pa.
 #include "capacity/methods/icp.h"
 
 #include <algorithm>
@@ -112,8 +113,11 @@ IcpClayFriction compute_icp_clay_friction(double undrained_strength_ksf_kpa,
   const double ratio = std::max(SMALLEST_DISTANCE_RATIO, distance_ratio);
   const double ysr_term =
       yield_stress_ratio > 0.0 ? std::pow(yield_stress_ratio, KC_YSR_EXPONENT) : 0.0;
-  const double kc = (KC_BASE - KC_SENSITIVITY_SLOPE * std::log10(cu / cu_r)) * ysr_term *
-                    std::pow(ratio, KC_DISTANCE_EXPONENT);
+  // A sensitivity above 10^3.2 (1585) would make Kc negative: a radial stress below zero and a
+  // friction pulling against the load. The clay then carries none.
+  const double sensitivity_term =
+      std::max(0.0, KC_BASE - KC_SENSITIVITY_SLOPE * std::log10(cu / cu_r));
+  const double kc = sensitivity_term * ysr_term * std::pow(ratio, KC_DISTANCE_EXPONENT);
   const double p_bottom = std::max(CLAY_STRESS_FLOOR, bottom_effective_stress_ksf_kpa);
   out.friction.top = CLAY_FAILURE_FACTOR * top_effective_stress_ksf_kpa * tan_delta * kc;
   out.friction.bottom = CLAY_FAILURE_FACTOR * p_bottom * tan_delta * kc;

@@ -63,6 +63,12 @@ TEST(IcpClay, KcRuleAndItsReportConditions) {
       // YSR of 0, or a negative one, gives Kc = 0 and no NaN.
       {"no yield stress ratio", 2, 1, 0, 20, 1, 2, 20, 0, 0, false, false, false},
       {"negative yield stress ratio", 2, 1, -1, 20, 1, 2, 20, 0, 0, false, false, false},
+      // Sensitivity 1000: Kc = (2 - 0.625 x 3) x 1.3379275 x 0.5492803 = 0.0918621,
+      // f = 0.8 x 0.4557261 x 0.0918621 = 0.0334912 p'.
+      {"sensitivity 1000", 2, 0.002, 2, 20, 1, 2, 20, 0.0334912, 0.0669824, false, false, false},
+      // Sensitivity 2000: 2 - 0.625 x 3.30103 = -0.0631 would make Kc and the radial stress
+      // negative, a friction pulling against the load; the clay carries none.
+      {"sensitivity 2000", 2, 0.001, 2, 20, 1, 2, 20, 0, 0, false, false, false},
   };
   for (const auto& c : cases) {
     const IcpClayFriction f =
