@@ -3,7 +3,8 @@
 // (open and closed pipe, H-pile, battered, tension, SI with elevations, LRFD option 1, an
 // enhanced end section, tip averaging, a pile declared unplugged), and a pile with every
 // load-transfer option (a stick-up, an area table, t-z and tip-curve multipliers, the user's
-// tip movements and verification depths). The record with the path to
+// tip movements and verification depths), and a long battered pile on the full 500 segments
+// whose tip window reaches below the soil column. The record with the path to
 // the files and the record with the date and time depend on where and when the run happens and
 // are compared as masks.
 //
@@ -117,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"tension", false}, GoldenCase{"si_closed_pipe", false},
                       GoldenCase{"lrfd_option_1", false}, GoldenCase{"enhanced_end_section", false},
                       GoldenCase{"tip_averaging", false}, GoldenCase{"open_pipe_unplugged", false},
-                      GoldenCase{"load_transfer_options", false}),
+                      GoldenCase{"load_transfer_options", false},
+                      GoldenCase{"long_pile_500_segments", false}),
     [](const ::testing::TestParamInfo<GoldenCase>& run) { return std::string(run.param.name); });
 
 }  // namespace
