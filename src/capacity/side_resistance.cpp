@@ -40,23 +40,32 @@ void set_row_max_unit_friction(const MethodInputs& in, SegmentValues max_unit_fr
   }
 }
 
-double unit_friction_at_depth(const PileSegments& column, const PointPairs<MAX_SEGMENTS>& pairs,
-                              double x, double zero_friction_length) {
-  if (x - zero_friction_length <= -TOL_1E_6) return 0.0;
-  const int n = column.segment_count;
+UnitFrictionAtDepths::UnitFrictionAtDepths(const PileSegments& column,
+                                           const PointPairs<MAX_SEGMENTS>& pairs,
+                                           double zero_friction_length)
+    : column_(column),
+      pairs_(pairs),
+      zero_friction_length_(zero_friction_length),
+      bottoms_(column.segment_count, [&column](int i) { return column.seg_height(i); }),
+      cursor_(bottoms_) {}
+
+double UnitFrictionAtDepths::operator()(double x) {
+  if (x - zero_friction_length_ <= -TOL_1E_6) return 0.0;
+  const int n = bottoms_.segment_count();
   if (n < 1) return 0.0;  // no soil column: no friction
-  const double h1 = column.seg_height(1);
-  if (x - h1 <= TOL_1E_6) return pairs.top(1) + (pairs.bottom(1) - pairs.top(1)) / h1 * x;
-  double depth = h1;  // bottom of segment k
-  for (int k = 2; k <= n; ++k) {
-    const double h = column.seg_height(k);
-    depth += h;
-    if (x - depth <= TOL_1E_6) {
-      return pairs.top(k) + (pairs.bottom(k) - pairs.top(k)) / h * (x - depth + h);
-    }
+  const int k = cursor_.first_holding(x);
+  if (k == 1) return pairs_.top(1) + (pairs_.bottom(1) - pairs_.top(1)) / column_.seg_height(1) * x;
+  if (k <= n) {
+    const double h = column_.seg_height(k);
+    return pairs_.top(k) + (pairs_.bottom(k) - pairs_.top(k)) / h * (x - bottoms_(k) + h);
   }
   // Below the deepest segment of the soil column: its bottom value holds.
-  return pairs.bottom(n);
+  return pairs_.bottom(n);
+}
+
+double unit_friction_at_depth(const PileSegments& column, const PointPairs<MAX_SEGMENTS>& pairs,
+                              double x, double zero_friction_length) {
+  return UnitFrictionAtDepths(column, pairs, zero_friction_length)(x);
 }
 
 void accumulate_side_resistance(const MethodInputs& in, const PointPairs<MAX_SEGMENTS>& pairs,
@@ -73,10 +82,8 @@ void accumulate_side_resistance(const MethodInputs& in, const PointPairs<MAX_SEG
   const int m = in.row_count;
 
   // Unit friction at the rows, at their vertical depths.
-  for (int j = 1; j <= m; ++j) {
-    f(j) = unit_friction_at_depth(column, pairs, row_vertical_depth(pile, j),
-                                  pile.zero_friction_length);
-  }
+  UnitFrictionAtDepths friction_at(column, pairs, pile.zero_friction_length);
+  for (int j = 1; j <= m; ++j) f(j) = friction_at(row_vertical_depth(pile, j));
 
   // Maximum unit friction at the rows.
   const bool limited = variant.rule != IncrementRule::NO_MAXIMUM;
