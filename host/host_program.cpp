@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "varno/varno.h"
@@ -128,6 +129,14 @@ bool check_name_length(const fs::path& p, std::ostream& err) {
   return true;
 }
 
+// Whether two names reach one file: the same file where both exist, else the same normalised
+// path (links of the existing part resolved).
+bool same_file(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
 int run_input(const std::string& input_arg, const std::string* cpt_arg, std::ostream& out,
               std::ostream& err) {
   const fs::path input = fs::absolute(input_arg).lexically_normal();
@@ -140,13 +149,6 @@ int run_input(const std::string& input_arg, const std::string* cpt_arg, std::ost
   report.replace_extension(".out");
   fs::path plot = input;
   plot.replace_extension(".plt");
-  if (report == input || plot == input) {
-    err << "varno: the input data file must not be named *.out or *.plt (the report and the "
-           "plot data file take those names)\n";
-    return kExitUsage;
-  }
-
-  PrivateDirectory work;
   fs::path cpt;
   if (cpt_arg != nullptr) {
     cpt = fs::absolute(*cpt_arg).lexically_normal();
@@ -154,13 +156,41 @@ int run_input(const std::string& input_arg, const std::string* cpt_arg, std::ost
       err << "varno: the CPT profile file " << cpt.string() << " does not exist\n";
       return kExitUsage;
     }
-  } else {
-    // An empty CPT profile: an unused integer and a point count of zero.
-    cpt = work.path() / "no-cpt-profile.cpt";
-    std::ofstream(cpt, std::ios::binary) << "0 0\r\n";
+  }
+  // Nothing is written before the names are known to be four different files: the report or
+  // the plot data file would otherwise overwrite an input.
+  const std::pair<const char*, const fs::path*> files[] = {{"the input data file", &input},
+                                                           {"the CPT profile file", &cpt},
+                                                           {"the report", &report},
+                                                           {"the plot data file", &plot}};
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    for (std::size_t j = i + 1; j < std::size(files); ++j) {
+      if (files[i].second->empty() || files[j].second->empty()) continue;
+      if (same_file(*files[i].second, *files[j].second)) {
+        err << "varno: " << files[i].first << " " << files[i].second->string() << " and "
+            << files[j].first << " " << files[j].second->string()
+            << " are the same file; nothing was written (the report and the plot data file are "
+               "named after the input data file with the extensions .out and .plt)\n";
+        return kExitUsage;
+      }
+    }
   }
   for (const fs::path& p : {input, report, plot, cpt}) {
-    if (!check_name_length(p, err)) return kExitUsage;
+    if (!p.empty() && !check_name_length(p, err)) return kExitUsage;
+  }
+
+  PrivateDirectory work;
+  if (cpt_arg == nullptr) {
+    // An empty CPT profile: an unused integer and a point count of zero.
+    cpt = work.path() / "no-cpt-profile.cpt";
+    if (!check_name_length(cpt, err)) return kExitUsage;
+    std::ofstream empty(cpt, std::ios::binary);
+    empty << "0 0\r\n";
+    empty.close();
+    if (!empty) {
+      err << "varno: cannot write the empty CPT profile file " << cpt.string() << "\n";
+      return kExitNotProceeded;
+    }
   }
 
   {
@@ -173,6 +203,7 @@ int run_input(const std::string& input_arg, const std::string* cpt_arg, std::ost
           << report.string() << "\r\n"
           << plot.string() << "\r\n"
           << cpt.string() << "\r\n";
+    names.close();
     if (!names) {
       err << "varno: cannot write the control file\n";
       return kExitNotProceeded;

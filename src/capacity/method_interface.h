@@ -39,6 +39,6 @@ using CohesiveBearingRule = double (*)(const MethodInputs& in, int i);
 // segment that is_cohesionless_for_bearing, from the ground surface down (ksf / kPa), its own
 // and the user's limits applied. Cohesive points are left as they are.
 using CohesionlessBearingRule = void (*)(const MethodInputs& in, const MethodResult& own,
-                                         PointPairs<MAX_SEGMENTS>& q);
+                                         PointPairs<MAX_COLUMN_SEGMENTS>& q);
 
 }  // namespace varno

@@ -23,7 +23,7 @@ class SegmentBottomSums {
   // From the thickness h(i) of segments 1..n.
   template <typename Thickness>
   SegmentBottomSums(int n, Thickness h) : n_(n) {
-    if (n < 0 || n > MAX_SEGMENTS) {
+    if (n < 0 || n > MAX_COLUMN_SEGMENTS) {
       throw InternalError("a soil column of " + std::to_string(n) + " segments");
     }
     double sum = 0.0;
@@ -39,7 +39,7 @@ class SegmentBottomSums {
 
  private:
   int n_;
-  std::array<double, MAX_SEGMENTS> sums_;  // only 1..n_ are formed and read
+  std::array<double, MAX_COLUMN_SEGMENTS> sums_;  // only 1..n_ are formed and read
 };
 
 // Finds, for depths asked down the pile, the first segment k with depth - s(k) <= 1e-6. While

@@ -41,7 +41,7 @@ void set_row_max_unit_friction(const MethodInputs& in, SegmentValues max_unit_fr
 }
 
 UnitFrictionAtDepths::UnitFrictionAtDepths(const PileSegments& column,
-                                           const PointPairs<MAX_SEGMENTS>& pairs,
+                                           const PointPairs<MAX_COLUMN_SEGMENTS>& pairs,
                                            double zero_friction_length)
     : column_(column),
       pairs_(pairs),
@@ -63,12 +63,14 @@ double UnitFrictionAtDepths::operator()(double x) {
   return pairs_.bottom(n);
 }
 
-double unit_friction_at_depth(const PileSegments& column, const PointPairs<MAX_SEGMENTS>& pairs,
-                              double x, double zero_friction_length) {
+double unit_friction_at_depth(const PileSegments& column,
+                              const PointPairs<MAX_COLUMN_SEGMENTS>& pairs, double x,
+                              double zero_friction_length) {
   return UnitFrictionAtDepths(column, pairs, zero_friction_length)(x);
 }
 
-void accumulate_side_resistance(const MethodInputs& in, const PointPairs<MAX_SEGMENTS>& pairs,
+void accumulate_side_resistance(const MethodInputs& in,
+                                const PointPairs<MAX_COLUMN_SEGMENTS>& pairs,
                                 const SideResistanceVariant& variant, SideFrictionWork& work,
                                 MethodResult& own) {
   const PileProperties& pile = in.pile;

@@ -29,7 +29,7 @@ enum class IncrementRule {
 enum class SidePerimeter { CONSTANT, TAPER_REDUCED };
 
 // A per-segment value of the soil column.
-using SegmentValues = Array1<double, MAX_SEGMENTS> PileSegments::*;
+using SegmentValues = Array1<double, MAX_COLUMN_SEGMENTS> PileSegments::*;
 
 struct SideResistanceVariant {
   IncrementRule rule;
@@ -56,7 +56,8 @@ inline constexpr SideResistanceVariant CONE_SIDE_VARIANT{IncrementRule::NO_MAXIM
 // top and the bottom of each segment) over the in.row_count rows: the working rows of `work`,
 // and the method's method_cumulative_side and method_unit_friction (the clipped unit friction
 // of rules A and C, the friction clipped in place of rule B).
-void accumulate_side_resistance(const MethodInputs& in, const PointPairs<MAX_SEGMENTS>& pairs,
+void accumulate_side_resistance(const MethodInputs& in,
+                                const PointPairs<MAX_COLUMN_SEGMENTS>& pairs,
                                 const SideResistanceVariant& variant, SideFrictionWork& work,
                                 MethodResult& own);
 
@@ -79,20 +80,21 @@ void set_row_max_unit_friction(const MethodInputs& in, SegmentValues max_unit_fr
 // Made once for a row loop, it reads depths down the pile in one pass down the column.
 class UnitFrictionAtDepths {
  public:
-  UnitFrictionAtDepths(const PileSegments& column, const PointPairs<MAX_SEGMENTS>& pairs,
+  UnitFrictionAtDepths(const PileSegments& column, const PointPairs<MAX_COLUMN_SEGMENTS>& pairs,
                        double zero_friction_length);
   double operator()(double x);
 
  private:
   const PileSegments& column_;
-  const PointPairs<MAX_SEGMENTS>& pairs_;
+  const PointPairs<MAX_COLUMN_SEGMENTS>& pairs_;
   double zero_friction_length_;
   SegmentBottomSums bottoms_;
   SegmentCursor cursor_;
 };
 
 // The same at one depth.
-double unit_friction_at_depth(const PileSegments& column, const PointPairs<MAX_SEGMENTS>& pairs,
-                              double x, double zero_friction_length);
+double unit_friction_at_depth(const PileSegments& column,
+                              const PointPairs<MAX_COLUMN_SEGMENTS>& pairs, double x,
+                              double zero_friction_length);
 
 }  // namespace varno

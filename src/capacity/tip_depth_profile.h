@@ -129,7 +129,7 @@ class IntegratedProfile : public PointProfile<PointValue> {
     return sum + (this->point_(2 * k - 1) + this->value_in(at)) / 2.0 * at.offset;
   }
 
-  std::array<double, MAX_SEGMENTS + 1> above_;  // only 0..n are formed and read
+  std::array<double, MAX_COLUMN_SEGMENTS + 1> above_;  // only 0..n are formed and read
   SegmentCursor integral_;
   SegmentCursor upper_;
   SegmentCursor lower_;

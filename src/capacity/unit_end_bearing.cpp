@@ -38,6 +38,10 @@ double cap_cohesionless(double q, double user_max) {
 }
 
 double segment_cone_resistance(const MethodInputs& in, int i) {
+  return segment_cone_resistance(in, i, in.units.reference_pressure);
+}
+
+double segment_cone_resistance(const MethodInputs& in, int i, double reference_pressure) {
   const PileSegments& column = in.column;
   const CptProfile& cpt = in.cpt;
   const double to_stress = 1.0 / in.units.psf_per_stress;
@@ -47,8 +51,7 @@ double segment_cone_resistance(const MethodInputs& in, int i) {
     return interpolate_cpt_profile(cpt, column.seg_top_depth(i)) * to_stress;
   }
   if (cpt.cpt_point_count == 0) {
-    return CONE_FROM_BLOW_COUNT * in.units.reference_pressure *
-           column.seg_strength_ratio_or_blow_count(i);
+    return CONE_FROM_BLOW_COUNT * reference_pressure * column.seg_strength_ratio_or_blow_count(i);
   }
   return own * to_stress;
 }
@@ -64,7 +67,7 @@ double end_bearing_inside_diameter(const PileProperties& pile) {
 }
 
 void compute_unit_end_bearing(const MethodInputs& in, const MethodRow& row, const MethodResult& own,
-                              PointPairs<MAX_SEGMENTS>& q) {
+                              PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   for (int i = 1; i <= column.segment_count; ++i) {
     if (is_cohesionless_for_bearing(column.seg_soil_type(i))) continue;

@@ -13,7 +13,7 @@ struct MethodRow;
 // its cohesive rule (capped by a user maximum other than 9999999) on cohesive segments, its
 // cohesionless rule on the others.
 void compute_unit_end_bearing(const MethodInputs& in, const MethodRow& row, const MethodResult& own,
-                              PointPairs<MAX_SEGMENTS>& q);
+                              PointPairs<MAX_COLUMN_SEGMENTS>& q);
 
 // A segment is cohesionless for the end-bearing rules when its soil type is above 2.5 (silt) or
 // within 1e-6 of sand.
@@ -27,8 +27,11 @@ double nine_cu_end_bearing(const MethodInputs& in, int i);
 double cap_cohesionless(double q, double user_max);
 
 // Cone resistance of segment i in ksf / kPa: the segment's own value, else the CPT profile at
-// the segment's top, else 2.8 pa N from column 10 when there is no profile.
+// the segment's top, else 2.8 pa N from column 10 when there is no profile (a negative profile
+// count leaves the segment's own value). The end-bearing rules take the run's pa; a rule with a
+// pa of its own gives it as `reference_pressure` (ksf / kPa).
 double segment_cone_resistance(const MethodInputs& in, int i);
+double segment_cone_resistance(const MethodInputs& in, int i, double reference_pressure);
 
 // Cone resistance at a depth from the CPT profile, in the unit the profile stores (psf / kPa);
 // 0 without a profile.

@@ -9,7 +9,11 @@ namespace varno {
 
 // Fixed capacities.
 inline constexpr int MAX_PROFILE_POINTS = 80;
-inline constexpr int MAX_SEGMENTS = 500;
+inline constexpr int MAX_SEGMENTS = 500;  // the segment stop, judged in length increments
+// The segment store: a soil column is counted in vertical increments, so a battered pile needs
+// up to 1 / cos(batter) segments per length increment; 1000 hold the 500 length increments
+// of a column under a batter of up to 60 degrees.
+inline constexpr int MAX_COLUMN_SEGMENTS = 1000;
 inline constexpr int MAX_ROWS = 500;
 inline constexpr int MAX_CPT_POINTS = 1000;
 inline constexpr int MAX_AREA_ROWS = 100;

@@ -12,6 +12,9 @@ enum class MethodWarningKind {
   NO_PLASTICITY_INDEX,
   // A clay segment less than eight equivalent radii above the pile tip (or below it).
   HEIGHT_ABOVE_TIP_BELOW_EIGHT_RADII,
+  // A clay segment without a remolded strength: its sensitivity, and with it the clay rule,
+  // has no value there. The line names the depth of the segment's top.
+  CLAY_WITHOUT_REMOLDED_STRENGTH,
 };
 
 struct MethodWarning {

@@ -120,33 +120,34 @@ struct AnalysisState {
 // segment N is also the top of "segment N + 1".
 struct PileSegments {
   int segment_count = 0;
-  Array1<double, MAX_SEGMENTS + 1> seg_top_depth{};  // ft / m
-  Array1<double, MAX_SEGMENTS> seg_bottom_depth{};   // ft / m
-  Array1<double, MAX_SEGMENTS> seg_soil_type{};      // SOIL_TYPE
-  Array1<double, MAX_SEGMENTS> seg_earth_pressure_coefficient{};
-  Array1<double, MAX_SEGMENTS> seg_effective_unit_weight{};    // pcf / kN/m3
-  Array1<double, MAX_SEGMENTS> seg_friction_angle{};           // degrees
-  Array1<double, MAX_SEGMENTS> seg_bearing_capacity_factor{};  // Nq (API RP-2A default filled)
-  Array1<double, MAX_SEGMENTS> seg_max_unit_friction{};        // ksf / kPa, 9999999: no limit
-  Array1<double, MAX_SEGMENTS> seg_max_unit_bearing{};         // ksf / kPa, 9999999: no limit
-  Array1<double, MAX_SEGMENTS> seg_undrained_strength{};       // ksf / kPa
-  Array1<double, MAX_SEGMENTS> seg_remolded_strength{};        // ksf / kPa
-  Array1<double, MAX_SEGMENTS> seg_strength_ratio_or_blow_count{};
-  Array1<double, MAX_SEGMENTS> seg_plasticity_index{};    // %
-  Array1<double, MAX_SEGMENTS> seg_cone_resistance{};     // psf / kPa
-  Array1<double, MAX_SEGMENTS> seg_user_unit_friction{};  // ksf / kPa
-  Array1<double, MAX_SEGMENTS> seg_user_unit_bearing{};   // ksf / kPa
-  Array1<double, MAX_SEGMENTS> seg_lrfd_friction_factor{};
-  Array1<double, MAX_SEGMENTS> seg_lrfd_bearing_factor{};
-  Array1<double, MAX_SEGMENTS> seg_reference_tip_movement{};  // in / m
-  Array1<double, MAX_SEGMENTS> seg_adhesion_case{};
-  Array1<double, MAX_SEGMENTS> seg_peak_movement{};              // in / m
-  PointPairs<MAX_SEGMENTS + 1> seg_effective_stress{};           // ksf / kPa
-  PointPairs<MAX_SEGMENTS + 1> seg_critical_effective_stress{};  // ksf / kPa
-  Array1<double, MAX_SEGMENTS> seg_height{};                     // ft / m, bottom - top
+  Array1<double, MAX_COLUMN_SEGMENTS + 1> seg_top_depth{};  // ft / m
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_bottom_depth{};   // ft / m
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_soil_type{};      // SOIL_TYPE
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_earth_pressure_coefficient{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_effective_unit_weight{};  // pcf / kN/m3
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_friction_angle{};         // degrees
+  Array1<double, MAX_COLUMN_SEGMENTS>
+      seg_bearing_capacity_factor{};  // Nq, the API RP-2A default filled in
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_max_unit_friction{};   // ksf / kPa, 9999999: no limit
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_max_unit_bearing{};    // ksf / kPa, 9999999: no limit
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_undrained_strength{};  // ksf / kPa
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_remolded_strength{};   // ksf / kPa
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_strength_ratio_or_blow_count{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_plasticity_index{};    // %
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_cone_resistance{};     // psf / kPa
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_user_unit_friction{};  // ksf / kPa
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_user_unit_bearing{};   // ksf / kPa
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_lrfd_friction_factor{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_lrfd_bearing_factor{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_reference_tip_movement{};  // in / m
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_adhesion_case{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_peak_movement{};              // in / m
+  PointPairs<MAX_COLUMN_SEGMENTS + 1> seg_effective_stress{};           // ksf / kPa
+  PointPairs<MAX_COLUMN_SEGMENTS + 1> seg_critical_effective_stress{};  // ksf / kPa
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_height{};                     // ft / m, bottom - top
   // The maximum unit friction as the API RP-2A rules apply it (ksf / kPa): sand segments marked
   // with 9999 take the API RP-2A default, every other segment its own maximum.
-  Array1<double, MAX_SEGMENTS> seg_api_max_unit_friction{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_api_max_unit_friction{};
   // The critical depth of the limited stresses (ft / m): found by stress under critical-depth
   // option 1 (0 when none is found), the input's otherwise.
   double critical_depth = 0.0;
@@ -164,10 +165,10 @@ struct PenetrationGrid {
 // Working rows of the side-friction method that runs: each method overwrites them before it
 // reads them, and nothing outside the method reads them afterwards.
 struct SideFrictionWork {
-  PointPairs<MAX_SEGMENTS> segment_friction{};     // ksf / kPa, top and bottom of each segment
-  Array1<double, MAX_ROWS> row_unit_friction{};    // ksf / kPa (rule B clips it in place)
-  Array1<double, MAX_ROWS> row_side_increment{};   // kip / kN
-  Array1<double, MAX_ROWS> row_cumulative_side{};  // kip / kN, the factored sums at the end
+  PointPairs<MAX_COLUMN_SEGMENTS> segment_friction{};  // ksf / kPa, top and bottom of each segment
+  Array1<double, MAX_ROWS> row_unit_friction{};        // ksf / kPa (rule B clips it in place)
+  Array1<double, MAX_ROWS> row_side_increment{};       // kip / kN
+  Array1<double, MAX_ROWS> row_cumulative_side{};      // kip / kN, the factored sums at the end
   Array1<double, MAX_ROWS> row_factored_cumulative_side{};  // kip / kN
   Array1<double, MAX_ROWS> row_unit_friction_clipped{};     // ksf / kPa
   Array1<double, MAX_ROWS> row_max_unit_friction{};         // ksf / kPa
@@ -176,20 +177,20 @@ struct SideFrictionWork {
 
 // Working values of the tip computation that runs (forces kip / kN, unit stresses ksf / kPa).
 struct TipCapacityWork {
-  PointPairs<MAX_SEGMENTS> point_unit_end_bearing{};  // q(p)
-  PointPairs<MAX_SEGMENTS> point_annulus_tip{};       // A(p)
-  PointPairs<MAX_SEGMENTS> seg_plug_unit_friction{};
-  Array1<double, 2 * MAX_SEGMENTS + 1> point_plug_friction{};  // PF(p)
-  Array1<double, MAX_ROWS> row_end_section_plug_friction{};    // PE(j)
-  Array1<double, MAX_ROWS> row_end_section_plug_increment{};   // dPE(j)
-  Array1<double, MAX_ROWS> row_annulus_tip{};                  // Ag(j)
-  Array1<double, MAX_SEGMENTS> seg_annulus_integral{};         // kip ft / kN m
-  Array1<double, MAX_ROWS> row_accumulated_plug_friction{};    // X(j)
-  PointPairs<MAX_SEGMENTS> point_plugged_tip{};                // P(p)
-  Array1<double, MAX_SEGMENTS> seg_plugged_integral{};         // kip ft / kN m
-  Array1<double, MAX_SEGMENTS> seg_max_tip{};
-  Array1<double, MAX_SEGMENTS> seg_max_tip_integral{};  // kip ft / kN m
-  Array1<double, MAX_ROWS> row_plugged_tip{};           // Pc(j)
+  PointPairs<MAX_COLUMN_SEGMENTS> point_unit_end_bearing{};  // q(p)
+  PointPairs<MAX_COLUMN_SEGMENTS> point_annulus_tip{};       // A(p)
+  PointPairs<MAX_COLUMN_SEGMENTS> seg_plug_unit_friction{};
+  Array1<double, 2 * MAX_COLUMN_SEGMENTS + 1> point_plug_friction{};  // PF(p)
+  Array1<double, MAX_ROWS> row_end_section_plug_friction{};           // PE(j)
+  Array1<double, MAX_ROWS> row_end_section_plug_increment{};          // dPE(j)
+  Array1<double, MAX_ROWS> row_annulus_tip{};                         // Ag(j)
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_annulus_integral{};         // kip ft / kN m
+  Array1<double, MAX_ROWS> row_accumulated_plug_friction{};           // X(j)
+  PointPairs<MAX_COLUMN_SEGMENTS> point_plugged_tip{};                // P(p)
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_plugged_integral{};         // kip ft / kN m
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_max_tip{};
+  Array1<double, MAX_COLUMN_SEGMENTS> seg_max_tip_integral{};  // kip ft / kN m
+  Array1<double, MAX_ROWS> row_plugged_tip{};                  // Pc(j)
   Array1<double, MAX_ROWS> row_max_tip{};
   Array1<double, MAX_ROWS> row_unplugged_tip{};  // U(j)
 };
@@ -213,7 +214,7 @@ struct MethodResult {
   // Unit friction pairs of the soil plug (ksf / kPa) that the side-friction routine wrote for
   // its tip; kept until the routine runs again (the tips at the start of pass 2 read those of
   // pass 1).
-  PointPairs<MAX_SEGMENTS> plug_segment_friction{};
+  PointPairs<MAX_COLUMN_SEGMENTS> plug_segment_friction{};
   // A critical depth (ft / m) that the side-friction routine found for its own end bearing in
   // pass `critical_depth_pass` (0: none): USACE with the critical depth by stress.
   double critical_depth = 0.0;
@@ -271,6 +272,8 @@ struct FileNames {
   std::string path_name;         // 256
   std::string path_extension;    // 5
   std::string pile_record_line;  // 1000
+  // The input, output and plot file names were typed at the console (the fallback).
+  bool names_typed_at_console = false;
 };
 
 struct State {

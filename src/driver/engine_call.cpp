@@ -25,12 +25,27 @@ void report_failure(RunIo& io, const std::string& message) {
   }
 }
 
-void close_quietly(OutputUnit& unit, RunIo& io) {
+// Writes out and closes the report and the plot data file. A failure here is a failure of
+// the run: a report or plot data file that could not be written completely is never taken for
+// a result. The plot data file is written out first, so that its failure can still be told in
+// the report; then the report is closed, then the plot data file.
+bool finish_outputs(RunIo& io) {
+  bool completed = true;
   try {
-    unit.close();
-  } catch (const std::exception& e) {
-    if (io.error_output) *io.error_output << "varno: " << e.what() << '\n';
+    io.plot.flush();
+  } catch (const FatalIoError& e) {
+    report_failure(io, e.what());
+    completed = false;
   }
+  for (OutputUnit* unit : {&io.report, &io.plot}) {
+    try {
+      unit->close();
+    } catch (const FatalIoError& e) {
+      if (io.error_output) *io.error_output << "varno: " << e.what() << '\n';
+      completed = false;
+    }
+  }
+  return completed;
 }
 
 }  // namespace
@@ -53,9 +68,7 @@ int analyse_one_pile(State& state, RunIo& io) {
     report_failure(io, std::string("internal error: ") + e.what());
     result = result_code::NOT_PROCEEDED;
   }
-  // The report first, then the plot data file.
-  close_quietly(io.report, io);
-  close_quietly(io.plot, io);
+  if (!finish_outputs(io)) result = result_code::NOT_PROCEEDED;
   return result;
 }
 

@@ -9,6 +9,7 @@
 #include "common/errors.h"
 #include "driver/control_file.h"
 #include "driver/load_transfer_stage.h"
+#include "driver/run_files.h"
 #include "input/completion.h"
 #include "input/cpt_profile_file.h"
 #include "input/input_data_file.h"
@@ -36,17 +37,11 @@ void open_input(InputUnit& unit, const std::string& field) {
   unit.open_file(name);
 }
 
-void open_output(OutputUnit& unit, const std::string& field) {
-  const std::string name = file_name(field);
-  if (name.empty()) throw FatalIoError(unit.label() + ": no file name was given");
-  unit.open_file(name);
-}
-
 // One method of the pass: its side friction (with the report lines it produced, written where
 // it computes), its tip, the LRFD bearing factor on the tip, and its table when selected.
 void run_method(State& s, RunIo& io, const MethodRow& row) {
   const MethodWarnings warnings = compute_side_friction(s, row);
-  write_method_warnings(io.report, warnings);
+  write_method_warnings(io.report, warnings, s.texts.length_label);
   if (tip_follows_side_friction(row, s.run)) compute_method_tip(s, row);
   apply_lrfd_bearing_factor(s, row);
   s.results.of(row.method).method_computed = 1;
@@ -122,18 +117,19 @@ void run_axial_pile_analysis(State& s, RunIo& io) {
   s.run.tension_reduction_factor = 1.0;
 
   InputUnit control(2, "control file");
-  control.open_file("names.dat");
+  control.open_file(CONTROL_FILE_NAME);
   read_control_file(s, control, io);
 
   write_report_banner(io.console, s.files);
-  open_output(io.report, s.files.output_file_name);
+  // The plot data file is emptied with the report, before any input is read, so that a run
+  // that stops leaves no earlier run's plot data behind.
+  open_report_and_plot(s.files, io);
   write_report_banner(io.report, s.files);
   write_file_location_lines(io.report, s.files);
   write_date_time_block(io.report, s.texts, io.clock());
 
   InputUnit input(7, "input data file");
   open_input(input, s.files.input_file_name);
-  open_output(io.plot, s.files.plot_file_name);
   // Without a CPT profile file name (the console fallback does not ask for one) the run has
   // no CPT profile.
   InputUnit cpt(4, "CPT profile file");

@@ -10,7 +10,8 @@ extern "C" VARNO_EXPORT int32_t VARNO_CALL IVARNO(int32_t first_code, int32_t se
   if (second_code != VARNO_HANDSHAKE_SECOND) return VARNO_RESULT_NOT_PROCEEDED;
   try {
     varno::RunIo io;
-    io.console.attach(std::cout, "standard output");
+    // The console is a courtesy: a desktop host may have none, and the run does not depend on it.
+    io.console.attach(std::cout, "standard output", varno::OutputUnit::OnFailure::Ignore);
     io.console_input = &std::cin;
     io.error_output = &std::cerr;
     return varno::analyse_one_pile(io);

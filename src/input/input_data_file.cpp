@@ -19,6 +19,7 @@ constexpr std::size_t PILE_RECORD_NUMBERS_WITH_AVERAGING = 10;
 constexpr double TIP_AVERAGING_NONE = 0.0;
 constexpr double TIP_AVERAGING_SHORT = 1.5;  // diameters
 constexpr double TIP_AVERAGING_LONG = 3.0;   // diameters
+constexpr double kRightAngleDegrees = 90.0;
 
 const char* const kSoilColumnNames[soil_col::COUNT] = {
     "soil_type",
@@ -50,11 +51,26 @@ const char* const kMethodFlagNames[method::COUNT] = {
 
 std::string item_text(std::string_view name) { return "item '" + std::string(name) + "': "; }
 
-void check_capacity(InputUnit& unit, std::string_view record, std::string_view name, int count,
-                    int capacity, std::string_view what) {
+// A count of table rows: at most the table's capacity, and never negative (a negative count
+// would read no rows and then be taken for the size of the table).
+void check_count(InputUnit& unit, std::string_view record, std::string_view name, int count,
+                 int capacity, std::string_view what) {
   if (count > capacity) {
     unit.fail(record, item_text(name) + std::to_string(count) + " exceeds the capacity of " +
                           std::to_string(capacity) + " " + std::string(what));
+  }
+  if (count < 0) {
+    unit.fail(record, item_text(name) + std::to_string(count) + " is negative; a count of " +
+                          std::string(what) + " is 0 or more");
+  }
+}
+
+// A pile record line item that cannot be negative.
+void check_line_item_not_negative(InputUnit& unit, std::string_view record, int position,
+                                  std::string_view name, double value, std::string_view why) {
+  if (value < 0.0) {
+    unit.fail(record, "number " + std::to_string(position) + " of the line (" + std::string(name) +
+                          "): " + shortest_text(value) + " is negative; " + std::string(why));
   }
 }
 
@@ -84,7 +100,9 @@ void read_units_and_counts(State& state, InputUnit& unit) {
                           " is below 1; every n-th result row is printed, n at least 1");
   }
   const int points = state.soil.point_count;
-  check_capacity(unit, record, "point_count", points, MAX_PROFILE_POINTS, "soil profile points");
+  if (points >= 2) {
+    check_count(unit, record, "point_count", points, MAX_PROFILE_POINTS, "soil profile points");
+  }
   if (points < 2 || points % 2 != 0) {
     unit.fail(record, item_text("point_count") + std::to_string(points) +
                           (points < 2 ? " is below 2" : " is odd") +
@@ -133,6 +151,11 @@ void read_pile_record_line(State& state, InputUnit& unit) {
     unit.fail(record, "number 5 of the line (elastic_modulus): " +
                           shortest_text(pile.elastic_modulus) + " is not positive");
   }
+  check_line_item_not_negative(unit, record, 6, "pile_length", pile.input_pile_length,
+                               "the total length of the pile is 0 or more");
+  check_line_item_not_negative(unit, record, 7, "stickup_length", pile.stickup_length,
+                               "the length above the ground surface is 0 or more (a pile head "
+                               "below the ground surface is not provided for)");
   // A noncircular section is given by its perimeter: the equivalent diameter carries the same
   // perimeter, and the section counts as solid.
   if (pile.pile_perimeter > TOL_1E_10) {
@@ -189,6 +212,10 @@ void read_pile_and_method_options(State& state, InputUnit& unit) {
     unit.fail(record, item_text("length_increment") +
                           "the computation increment along the pile must be greater than 0");
   }
+  if (pile.pile_type < pile_type::STEEL_PIPE || pile.pile_type > pile_type::MONOTUBE_TAPERED) {
+    unit.fail(record, item_text("pile_type") + std::to_string(pile.pile_type) +
+                          " is not a pile type (1 steel pipe to 7 tapered monotube)");
+  }
 }
 
 // Record 8: the nine method flags, then the CPT option they decide with the CPT flag.
@@ -214,11 +241,44 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
   std::vector<FreeFormatItem> first{FreeFormatItem::real("point_depth", soil.point_depth(p))};
   for (int c = soil_col::SOIL_TYPE; c <= soil_col::BEARING_CAPACITY_FACTOR; ++c)
     first.push_back(FreeFormatItem::real(kSoilColumnNames[c - 1], soil.soil(p, c)));
-  read_free_format(unit, point + ", first record", first);
+  const std::string first_record = point + ", first record";
+  read_free_format(unit, first_record, first);
+  // The layers are stacked from the ground surface down: the soil column and the snapping of
+  // the points to the increment take the points in this order.
+  const double depth = soil.point_depth(p);
+  if (p == 1 && depth < 0.0) {
+    unit.fail(first_record, item_text("point_depth") + shortest_text(depth) +
+                                " is above the ground surface; depths are measured down from it");
+  }
+  if (p > 1 && depth < soil.point_depth(p - 1)) {
+    unit.fail(first_record, item_text("point_depth") + shortest_text(depth) +
+                                " is above the depth " + shortest_text(soil.point_depth(p - 1)) +
+                                " of point " + std::to_string(p - 1) +
+                                "; the depths must not decrease");
+  }
+  const double unit_weight = soil.soil(p, soil_col::EFFECTIVE_UNIT_WEIGHT);
+  if (unit_weight < 0.0) {
+    unit.fail(first_record, item_text(kSoilColumnNames[soil_col::EFFECTIVE_UNIT_WEIGHT - 1]) +
+                                shortest_text(unit_weight) +
+                                " is negative; the effective stress would fall with depth");
+  }
+  const double phi = soil.soil(p, soil_col::FRICTION_ANGLE);
+  if (phi < 0.0 || phi >= kRightAngleDegrees) {
+    unit.fail(first_record, item_text(kSoilColumnNames[soil_col::FRICTION_ANGLE - 1]) +
+                                shortest_text(phi) +
+                                " degrees is outside 0 (not given) to below 90 degrees");
+  }
   std::vector<FreeFormatItem> second;
   for (int c = soil_col::MAX_UNIT_FRICTION; c <= soil_col::RESIDUAL_RATIO; ++c)
     second.push_back(FreeFormatItem::real(kSoilColumnNames[c - 1], soil.soil(p, c)));
-  read_free_format(unit, point + ", second record", second);
+  const std::string second_record = point + ", second record";
+  read_free_format(unit, second_record, second);
+  const double strength = soil.soil(p, soil_col::UNDRAINED_STRENGTH);
+  if (strength < 0.0) {
+    unit.fail(second_record, item_text(kSoilColumnNames[soil_col::UNDRAINED_STRENGTH - 1]) +
+                                 shortest_text(strength) +
+                                 " is negative; a shear strength is 0 (not given) or more");
+  }
 
   // In sand the strength columns hold no strength: the blow count given in column 9 belongs in
   // column 10. The test is exact, as the code is written in the file.
@@ -264,8 +324,8 @@ void read_verification_depths(State& state, InputUnit& unit) {
   read_free_format(
       unit, record,
       {FreeFormatItem::integer("verification_depth_count", lt.verification_depth_count)});
-  check_capacity(unit, record, "verification_depth_count", lt.verification_depth_count,
-                 MAX_VERIFICATION_DEPTHS, "verification depths");
+  check_count(unit, record, "verification_depth_count", lt.verification_depth_count,
+              MAX_VERIFICATION_DEPTHS, "verification depths");
   for (int k = 1; k <= lt.verification_depth_count; ++k) {
     read_free_format(unit, "verification depth " + std::to_string(k),
                      {FreeFormatItem::real("verification_depth", lt.verification_depth(k))});
@@ -280,8 +340,7 @@ void read_area_table(State& state, InputUnit& unit) {
   read_free_format(unit, record,
                    {FreeFormatItem::integer("section_count", pile.section_count),
                     FreeFormatItem::integer("area_option", pile.area_option)});
-  check_capacity(unit, record, "section_count", pile.section_count, MAX_AREA_ROWS,
-                 "area table rows");
+  check_count(unit, record, "section_count", pile.section_count, MAX_AREA_ROWS, "area table rows");
   // The table is the axial stiffness of the load-settlement analysis when the option asks for
   // it: it needs a row, areas that carry load and distances that increase down the pile (the
   // stiffness between two rows is interpolated by distance).
@@ -321,8 +380,8 @@ void read_tz_multipliers(State& state, InputUnit& unit) {
     const std::string_view record = "record 15a (t-z multiplier count)";
     read_free_format(unit, record,
                      {FreeFormatItem::integer("tz_multiplier_count", lt.tz_multiplier_count)});
-    check_capacity(unit, record, "tz_multiplier_count", lt.tz_multiplier_count, MAX_MULTIPLIER_ROWS,
-                   "t-z multiplier rows");
+    check_count(unit, record, "tz_multiplier_count", lt.tz_multiplier_count, MAX_MULTIPLIER_ROWS,
+                "t-z multiplier rows");
     // A table needs two rows to be read at all; a single announced row is not read.
     if (lt.tz_multiplier_count >= 2) {
       for (int k = 1; k <= lt.tz_multiplier_count; ++k) {
@@ -356,8 +415,8 @@ void read_tip_movements(State& state, InputUnit& unit) {
   const std::string_view record = "record 16a (tip movement count)";
   read_free_format(unit, record,
                    {FreeFormatItem::integer("tip_movement_count", lt.tip_movement_count)});
-  check_capacity(unit, record, "tip_movement_count", lt.tip_movement_count, MAX_TIP_MOVEMENTS,
-                 "assumed tip movements");
+  check_count(unit, record, "tip_movement_count", lt.tip_movement_count, MAX_TIP_MOVEMENTS,
+              "assumed tip movements");
   for (int k = 1; k <= lt.tip_movement_count; ++k) {
     read_free_format(unit, "tip movement " + std::to_string(k),
                      {FreeFormatItem::real("tip_movement_list", lt.tip_movement_list(k))});
@@ -406,10 +465,20 @@ void read_input_data_file(State& state, InputUnit& unit) {
   read_pile_and_method_options(state, unit);
   read_method_selection(state, unit);
 
+  const std::string_view depth_record = "record 9 (soil depth and section area)";
   read_free_format(
-      unit, "record 9 (soil depth and section area)",
+      unit, depth_record,
       {FreeFormatItem::real("deepest_soil_depth", state.soil.deepest_soil_depth),
        FreeFormatItem::real("cross_section_area", state.pile.input_cross_section_area)});
+  // The soil column is the soil depth in length increments; without one whole increment it
+  // holds no segment.
+  if (!(state.soil.deepest_soil_depth >= state.pile.length_increment)) {
+    unit.fail(depth_record, item_text("deepest_soil_depth") +
+                                shortest_text(state.soil.deepest_soil_depth) +
+                                " is less than the length increment " +
+                                shortest_text(state.pile.length_increment) +
+                                " of record 7; the soil column would hold no segment");
+  }
 
   for (int p = 1; p <= state.soil.point_count; ++p) read_soil_point(state, unit, p);
 

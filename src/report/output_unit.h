@@ -1,18 +1,21 @@
 #pragma once
 // Numbered output units: the report (8), the plot data file (6) and the console (0). Each
-// record written ends with CR LF. A failing write is a fatal output error naming the unit and
-// the file.
+// record written ends with CR LF. The records of a write statement are formatted into one
+// buffer; a file unit writes its buffer when it grows large and when the unit is flushed or
+// closed. Every write, flush and close of a file is checked: the first failure is a fatal
+// output error naming the unit, the file and what the system said, and the unit writes
+// nothing after it.
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
-#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "common/file_identity.h"
 #include "report/record_layout.h"
 
 namespace varno {
@@ -20,15 +23,44 @@ namespace varno {
 class OutputUnit {
  public:
   OutputUnit(int number, std::string description);
+  ~OutputUnit();
+  OutputUnit(const OutputUnit&) = delete;
+  OutputUnit& operator=(const OutputUnit&) = delete;
 
-  // Opens the named file for writing from its beginning; an existing file is emptied.
+  // Connects the unit to the named file without changing it: a missing file is created, an
+  // existing one is neither emptied nor written yet. A regular file is locked for this run
+  // (an exclusive advisory lock, held until the unit is closed); a file that another run has
+  // locked is a fatal output error, and the file is left as it was.
+  void acquire_file(const std::string& path);
+  // Empties the acquired file; records are written to it from now on.
+  void start_writing();
+  // acquire_file, then start_writing.
   void open_file(const std::string& path);
-  // Connects the unit to a stream that stays open (the console).
-  void attach(std::ostream& stream, std::string name);
+
+  // How a stream unit treats a failing write: the console is a courtesy (a desktop host may
+  // have none), a captured report or plot file is checked like a file.
+  enum class OnFailure { Fatal, Ignore };
+  // Connects the unit to a stream that stays open (the console, or a test's capture).
+  void attach(std::ostream& stream, std::string name, OnFailure on_failure = OnFailure::Fatal);
+
+  // Writes what is buffered.
+  void flush();
+  // Flushes and closes (releasing the lock); a failure is a fatal output error. A unit that
+  // has already failed is closed without a second error.
   void close();
-  bool is_open() const { return stream_ != nullptr; }
+  // Closes without writing what is buffered and without raising an error.
+  void abandon() noexcept;
+
+  // Records can be written: the unit is connected, writing has started, and nothing failed.
+  bool is_open() const { return writing_ && !failed_; }
+  // Connected to a file or a stream (writing may not have started yet).
+  bool is_connected() const { return descriptor_ >= 0 || stream_ != nullptr; }
+  // The connected file's identity (nothing for a stream).
+  std::optional<FileIdentity> identity() const;
 
   void write_record(std::string_view text);
+  void write_statement(const Layout& layout, std::span<const FieldValue> values);
+  void write_list_directed(std::span<const std::int32_t> values);
 
   int number() const { return number_; }
   const std::string& file_name() const { return file_name_; }
@@ -36,11 +68,22 @@ class OutputUnit {
   std::string label() const;
 
  private:
+  void check_writable() const;
+  // Writes the buffer out when it is full (files) or at once (streams).
+  void after_append();
+  [[noreturn]] void fail(const std::string& what, int error_number);
+
   int number_;
   std::string description_;
   std::string file_name_;
-  std::unique_ptr<std::ofstream> file_;
+  int descriptor_ = -1;
+  bool regular_file_ = false;
   std::ostream* stream_ = nullptr;
+  OnFailure on_failure_ = OnFailure::Fatal;
+  bool writing_ = false;
+  bool failed_ = false;
+  std::string failure_;
+  std::string buffer_;
 };
 
 // Writes one statement's records through a layout.

@@ -31,11 +31,17 @@ class Layout {
   Layout& operator=(const Layout&);
 
   struct Node;
+  const Node& root() const { return *root_; }
 
  private:
-  friend std::vector<std::string> format_records(const Layout&, std::span<const FieldValue>);
   std::shared_ptr<const Node> root_;
 };
+
+// Appends the records that one write statement produces to `out`, each followed by
+// `record_end`; the numbers are formatted without the C library and independently of the
+// locale. A statement that fails (an engine fault) appends nothing.
+void append_records(const Layout& layout, std::span<const FieldValue> values, std::string& out,
+                    std::string_view record_end);
 
 // The records that one write statement produces, without line ends.
 std::vector<std::string> format_records(const Layout& layout, std::span<const FieldValue> values);
@@ -44,6 +50,8 @@ std::vector<std::string> format_records(const Layout& layout,
 
 // A list-directed record: each integer right-aligned in 12 columns, all in one record. With
 // no values it is one empty record.
+void append_list_directed(std::span<const std::int32_t> values, std::string& out,
+                          std::string_view record_end);
 std::string format_list_directed(std::span<const std::int32_t> values);
 
 }  // namespace varno

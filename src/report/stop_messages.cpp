@@ -1,8 +1,16 @@
 #include "report/stop_messages.h"
 
 #include <cstdint>
+#include <string>
+
+#include "report/report_head.h"
+#include "soil/soil_messages.h"
 
 namespace varno {
+
+using soil_detail::fixed_text;
+using soil_detail::integer_text;
+using soil_detail::shows_asterisks;
 
 namespace {
 
@@ -21,6 +29,7 @@ const Layout kSegmentLimit(
     "'SEGMENT OR CONSULT TRELVO, INC. FOR CHANGING THE DEFAULT VALUE')");
 const Layout kRefusedHead("(/)");
 const Layout kRefusedLine("(10X,A)");
+const Layout kSegmentsInFull("(1X,A)");
 
 void write_refused_input(OutputUnit& unit, std::string_view lines) {
   write(unit, kRefusedHead);
@@ -50,15 +59,35 @@ void write_stop_message(RunIo& io, const StopCause& cause, const ReportTexts& te
       if (io.report.is_open()) {
         write(io.report, kSoilExtentStop,
               {cause.deepest_soil_depth, label, cause.required_depth, label});
-      }
-      break;
-    case StopCause::Kind::SEGMENT_LIMIT:
-      for (OutputUnit* unit : {&io.console, &io.report}) {
-        if (unit->is_open()) {
-          write(*unit, kSegmentLimit, {static_cast<std::int32_t>(cause.segment_count)});
+        // A depth too large for its field prints as asterisks: then both follow in full.
+        if (shows_asterisks("(F7.2)", cause.deepest_soil_depth) ||
+            shows_asterisks("(F10.2)", cause.required_depth)) {
+          const std::string unit(trim_trailing_blanks(label));
+          const std::string text =
+              "THE DEEPEST SOIL DEPTH IS " + fixed_text(cause.deepest_soil_depth, 2) + " " + unit +
+              " AND THE REQUIRED DEPTH " + fixed_text(cause.required_depth, 2) + " " + unit +
+              "; CHANGE THE SOIL DEPTH (INPUT RECORD 9) AND THE SOIL POINTS, OR THE PILE (INPUT "
+              "RECORD 5).";
+          write(io.report, kRefusedLine, {std::string_view(text)});
         }
       }
       break;
+    case StopCause::Kind::SEGMENT_LIMIT: {
+      // A count too large for its field prints as asterisks: then it follows in full.
+      std::string in_full;
+      if (shows_asterisks("(I4)", cause.segment_count)) {
+        in_full = "THE SOIL DEPTH IN LENGTH INCREMENTS GIVES " + integer_text(cause.segment_count) +
+                  " SEGMENTS; CHANGE THE LENGTH INCREMENT (INPUT RECORD 7) OR THE SOIL DEPTH "
+                  "(INPUT RECORD 9).";
+      }
+      for (OutputUnit* unit : {&io.console, &io.report}) {
+        if (unit->is_open()) {
+          write(*unit, kSegmentLimit, {static_cast<std::int32_t>(cause.segment_count)});
+          if (!in_full.empty()) write(*unit, kSegmentsInFull, {std::string_view(in_full)});
+        }
+      }
+      break;
+    }
     case StopCause::Kind::REFUSED_INPUT:
       for (OutputUnit* unit : {&io.console, &io.report}) {
         if (unit->is_open()) write_refused_input(*unit, cause.lines);

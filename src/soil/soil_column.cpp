@@ -152,7 +152,7 @@ int count_increments(double depth, double increment) {
 
 int compute_segment_count(const State& state) {
   const int n = count_increments(state.soil.deepest_soil_depth, state.pile.vertical_increment);
-  return n < MAX_SEGMENTS ? n : MAX_SEGMENTS;
+  return n < MAX_COLUMN_SEGMENTS ? n : MAX_COLUMN_SEGMENTS;
 }
 
 void prepare_soil_column(State& state) {
@@ -196,6 +196,28 @@ void prepare_soil_column(State& state) {
         ",\nABOVE THE PILE TIP AT A DEPTH OF " +
         fixed_text(static_cast<double>(rows - 1) * pile.vertical_increment, 2) + " " + unit +
         "\nTHE SOIL PROFILE MUST REACH THE PILE TIP. COMPUTATION DOES NOT PROCEED."));
+  }
+  // Below the deepest segment the tip computation holds the last segment's values, which is
+  // right only where the soil profile itself ends: a column cut short by the segment store
+  // must still reach the bottom of the tip averaging window.
+  const int needed = count_increments(soil.deepest_soil_depth, pile.vertical_increment);
+  if (needed > n) {
+    const double window = state.run.tip_averaging_option < 1
+                              ? 0.0
+                              : state.run.tip_averaging_diameters * diameter_in_length_units(state);
+    const double column_bottom = static_cast<double>(n) * pile.vertical_increment;
+    const double window_bottom = static_cast<double>(rows - 1) * pile.vertical_increment + window;
+    if (column_bottom < window_bottom) {
+      const std::string unit = length_unit(state);
+      throw AnalysisStopped(StopCause::refused_input(
+          "THE SOIL COLUMN UNDER THE BATTERED PILE NEEDS " + integer_text(needed) +
+          " SEGMENTS OF " + fixed_text(pile.vertical_increment, 4) + " " + unit +
+          " TO REACH THE SOIL DEPTH;\nITS " + integer_text(n) + " SEGMENTS END AT A DEPTH OF " +
+          fixed_text(column_bottom, 2) + " " + unit + ", ABOVE THE BOTTOM OF THE TIP WINDOW AT " +
+          fixed_text(window_bottom, 2) + " " + unit +
+          ".\nPLEASE INCREASE THE LENGTH INCREMENT (INPUT RECORD 7). COMPUTATION DOES NOT "
+          "PROCEED."));
+    }
   }
 }
 

@@ -20,12 +20,13 @@ struct SoilExtentCheck {
 SoilExtentCheck check_soil_extent(const State& state);
 // Snaps the profile points to the computation increment, sets the vertical increment, stops
 // at more than 500 segments (the soil depth in length increments), and refuses a grid of more
-// than 500 rows or a soil column that ends above the pile tip (each an AnalysisStopped). Once
-// per run, after the input echo.
+// than 500 rows, a soil column that ends above the pile tip, or one that the segment store cuts
+// above the bottom of the tip window (each an AnalysisStopped). Once per run, after the input
+// echo.
 void prepare_soil_column(State& state);
 // N, the segments of one vertical increment that the soil profile's depth holds:
-// INT(deepest soil depth / vertical increment + 1e-6), at most MAX_SEGMENTS. For a vertical
-// pile this is the depth in length increments.
+// INT(deepest soil depth / vertical increment + 1e-6), at most MAX_COLUMN_SEGMENTS. For a
+// vertical pile this is the depth in length increments.
 int compute_segment_count(const State& state);
 // At the start of each pass: segment geometry and soil values at the segment middles.
 void build_pile_segments(State& state);

@@ -1,6 +1,7 @@
 #include "soil/soil_messages.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "common/codes.h"
 #include "report/record_layout.h"
@@ -28,6 +29,23 @@ std::string integer_text(int value) {
   static const Layout layout("(I12)");
   const auto records = format_records(layout, {static_cast<std::int32_t>(value)});
   return records.empty() ? std::string() : strip_blanks(records.front());
+}
+
+namespace {
+
+bool starts_with_asterisk(const std::vector<std::string>& records) {
+  return !records.empty() && !records.front().empty() && records.front().front() == '*';
+}
+
+}  // namespace
+
+bool shows_asterisks(std::string_view field_layout, double value) {
+  return starts_with_asterisk(format_records(Layout(field_layout), {value}));
+}
+
+bool shows_asterisks(std::string_view field_layout, int value) {
+  return starts_with_asterisk(
+      format_records(Layout(field_layout), {static_cast<std::int32_t>(value)}));
 }
 
 std::string length_unit(const State& state) { return state.units.english ? "FT." : "M."; }

@@ -3,6 +3,7 @@
 // interpreter, the length unit and the input file's name.
 
 #include <string>
+#include <string_view>
 
 #include "common/records.h"
 
@@ -11,6 +12,9 @@ namespace varno::soil_detail {
 // The value in fixed-point form with the given decimals, without leading blanks.
 std::string fixed_text(double value, int decimals);
 std::string integer_text(int value);
+// Whether the value prints as asterisks in a layout of one field, such as "(F7.2)".
+bool shows_asterisks(std::string_view field_layout, double value);
+bool shows_asterisks(std::string_view field_layout, int value);
 // "FT." or "M." by the unit system.
 std::string length_unit(const State& state);
 // "IN." or "MM." by the unit system.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "capacity/method_run.h"
@@ -94,6 +95,39 @@ inline std::unique_ptr<State> end_bearing_column(int code, double type, int n = 
       .each_segment([type](PileSegments& seg, int i) { seg.seg_soil_type(i) = type; })
       .tip_code(code)
       .build();
+}
+
+// English or SI: the unit of each kind of value per its English unit, for values a test writes
+// in English units (ft, ksf, kip).
+struct UnitScale {
+  double length;  // 1, or 0.3048 m per ft
+  double stress;  // 1, or 47.880259 kPa per ksf
+  double force;   // 1, or 4.4482216 kN per kip
+};
+inline UnitScale unit_scale(bool si) {
+  return si ? UnitScale{M_PER_FT, KPA_PER_KSF, KN_PER_KIP} : UnitScale{1.0, 1.0, 1.0};
+}
+
+// A closed 12-in steel pipe with an 11-in bore and E = 29000000 psi (304.8 and 279.4 mm and the
+// same modulus in kPa in SI), vertical, embedded `embedded_ft` ft (that length in metres in SI),
+// 1-ft (0.3048-m) increments and n segments, p' growing by 0.06 ksf per ft (the same stress per
+// the same depth in SI) from the ground surface; `soil(column, i, stress scale)` sets the soil of
+// each segment.
+inline StateBuilder closed_pipe_12in(bool si, double embedded_ft, int n,
+                                     const std::function<void(PileSegments&, int, double)>& soil) {
+  const UnitScale u = unit_scale(si);
+  StateBuilder b;
+  if (si) b.si();
+  b.pipe(si ? 304.8 : 12.0, si ? 279.4 : 11.0)
+      .closed_end()
+      .embedded(embedded_ft * u.length)
+      .increment(u.length)
+      .segments(n, u.length)
+      .stress_gradient(0.06 * u.stress / u.length)
+      .each_segment([&](PileSegments& seg, int i) { soil(seg, i, u.stress); })
+      // 1 psi = 0.144 ksf.
+      .with([si](State& s) { s.pile.elastic_modulus = si ? 29e6 * 0.144 * KPA_PER_KSF : 29e6; });
+  return b;
 }
 
 inline void set_stress(State& s, int i, double top, double bottom) {

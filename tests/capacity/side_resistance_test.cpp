@@ -101,7 +101,7 @@ TEST(UnitFrictionAtDepth, LinearWithinSegmentsBoundaryTakesTheSegmentAbove) {
 // The unit friction as the design states it, the heights summed from the ground surface at
 // every depth until the depth lies within 1e-6 of the sum.
 double friction_summed_from_the_surface(const PileSegments& seg,
-                                        const PointPairs<MAX_SEGMENTS>& pairs, double x) {
+                                        const PointPairs<MAX_COLUMN_SEGMENTS>& pairs, double x) {
   const double h1 = seg.seg_height(1);
   if (x - h1 <= TOL_1E_6) return pairs.top(1) + (pairs.bottom(1) - pairs.top(1)) / h1 * x;
   double depth = h1;

@@ -76,6 +76,35 @@ TEST(ControlFile, AnUnreadableNameRecordAsksForThreeNamesOnTheConsole) {
             "\r\n\r\n       ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.\r\n ENTER >\r\n");
 }
 
+TEST(ControlFile, ANameLongerThanItsFieldIsRefusedNotCut) {
+  // 255 characters fit; trailing blanks are not part of the name.
+  ControlFileRun fits("v\nh\nh\nh\n" + std::string(255, 'a') + "   \nb\nc\nd\n");
+  fits.read();
+  EXPECT_EQ(fits.state->files.input_file_name, std::string(255, 'a'));
+
+  ControlFileRun record("v\nh\nh\nh\na\nb\n" + std::string(256, 'p') + "\nd\n");
+  try {
+    record.read();
+    FAIL() << "a 256-character name was accepted";
+  } catch (const FatalIoError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "unit 2 (control file 'names.dat'), line 7, record 7 (plot data file name): the name "
+              "is 256 characters long; the field holds 255 characters, and the name cut to fit "
+              "would be another file");
+  }
+
+  ControlFileRun typed("v\nh\nh\nh\n\x02\nb\nc\nd\n",
+                       "in.dat\n" + std::string(300, 'o') + "\nplot.plt\n");
+  try {
+    typed.read();
+    FAIL() << "a 300-character typed name was accepted";
+  } catch (const FatalIoError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "unit 0 (console), output file name: the name is 300 characters long; the field "
+              "holds 255 characters, and the name cut to fit would be another file");
+  }
+}
+
 TEST(ControlFile, AConsoleThatGivesNoAnswerIsAFatalError) {
   ControlFileRun run("v\nh\nh\nh\n\x02\nb\nc\nd\n", "only-one.dat\n");
   EXPECT_THROW(run.read(), FatalIoError);

@@ -3,10 +3,15 @@
 // (open and closed pipe, H-pile, battered, tension, SI with elevations, LRFD option 1, an
 // enhanced end section, tip averaging, a pile declared unplugged), and a pile with every
 // load-transfer option (a stick-up, an area table, t-z and tip-curve multipliers, the user's
-// tip movements and verification depths), and a long battered pile on the full 500 segments
-// whose tip window reaches below the soil column. The record with the path to
-// the files and the record with the date and time depend on where and when the run happens and
-// are compared as masks.
+// tip movements and verification depths), and piles of the further methods: for FHWA a closed
+// pipe in clay over sand (English, load transfer by FHWA) and an open pipe in soft clay over sand
+// whose plug the program decides (SI); for USACE, Revised Lambda and the user's unit load
+// transfers one pile each; for each cone-based method one pile (NGI from a CPT profile, ICP/MTD
+// with the clay rule's report lines, Fugro 2004 in tension from blow counts, UWA alone selected
+// after the lines of the other two); and a long battered pile of 481 result rows on more than
+// 500 segments, its 3-diameter tip window reaching below the soil column. The record with the
+// path to the files and the record with the date and time depend on where and when the run
+// happens and are compared as masks.
 //
 // The references under golden/ change only where the engine's output is meant to change. To
 // write them anew from the engine, run this test with VARNO_UPDATE_GOLDEN=1 and check every
@@ -112,14 +117,18 @@ TEST_P(Golden, ReportAndPlotFileMatchTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, Golden,
-    ::testing::Values(GoldenCase{"pipe_pile_english", true}, GoldenCase{"pipe_pile_si", true},
-                      GoldenCase{"open_pipe_sand", false}, GoldenCase{"closed_pipe_clay", false},
-                      GoldenCase{"h_pile", false}, GoldenCase{"battered", false},
-                      GoldenCase{"tension", false}, GoldenCase{"si_closed_pipe", false},
-                      GoldenCase{"lrfd_option_1", false}, GoldenCase{"enhanced_end_section", false},
-                      GoldenCase{"tip_averaging", false}, GoldenCase{"open_pipe_unplugged", false},
-                      GoldenCase{"load_transfer_options", false},
-                      GoldenCase{"long_pile_500_segments", false}),
+    ::testing::Values(
+        GoldenCase{"pipe_pile_english", true}, GoldenCase{"pipe_pile_si", true},
+        GoldenCase{"open_pipe_sand", false}, GoldenCase{"closed_pipe_clay", false},
+        GoldenCase{"h_pile", false}, GoldenCase{"battered", false}, GoldenCase{"tension", false},
+        GoldenCase{"si_closed_pipe", false}, GoldenCase{"lrfd_option_1", false},
+        GoldenCase{"enhanced_end_section", false}, GoldenCase{"tip_averaging", false},
+        GoldenCase{"open_pipe_unplugged", false}, GoldenCase{"load_transfer_options", false},
+        GoldenCase{"fhwa_clay_over_sand", false}, GoldenCase{"fhwa_open_pipe_si", false},
+        GoldenCase{"usace_clay_over_sand", false}, GoldenCase{"revised_lambda_clay", false},
+        GoldenCase{"user_units_battered", false}, GoldenCase{"ngi_clay_over_sand", false},
+        GoldenCase{"icp_clay_warnings", false}, GoldenCase{"fugro_tension", false},
+        GoldenCase{"uwa_only_selected", false}, GoldenCase{"long_battered_pile", false}),
     [](const ::testing::TestParamInfo<GoldenCase>& run) { return std::string(run.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "capacity/method_table.h"
 #include "driver/engine_call.h"
 #include "input/input_file_builder.h"
 #include "support/test_support.h"
@@ -32,9 +33,9 @@ std::size_t index_of(const std::vector<std::string>& rs, const std::string& text
 // One call of the engine in a directory of its own, with a fixed clock and captured console.
 struct EngineRun {
   testing::TempDir dir;
-  std::ostringstream console;
-  std::ostringstream errors;
-  std::istringstream typed;
+  testing::EngineCall call;
+  const std::ostringstream& console = call.console;
+  const std::ostringstream& errors = call.errors;
   std::unique_ptr<State> state = std::make_unique<State>();
   int result = -1;
 
@@ -48,17 +49,11 @@ struct EngineRun {
     write_names();
   }
   int run() {
-    testing::ScopedWorkingDirectory cwd(dir.path());
-    RunIo io;
-    io.console.attach(console, "console");
-    io.console_input = &typed;
-    io.error_output = &errors;
-    io.clock = [] { return LocalTime{2024, 3, 5, 9, 7, 3}; };
     // The previous call's state goes first, as the entry point's does, so that the new one is
     // likely made in the memory the old one left.
     state.reset();
     state = std::make_unique<State>();
-    result = analyse_one_pile(*state, io);
+    result = call.run(dir.path(), *state);
     return result;
   }
   std::string report() const { return testing::read_file(dir / "pile.out"); }
@@ -257,8 +252,9 @@ TEST(RunSequence, AMissingInputFileIsNamedAndNeverCreated) {
   EXPECT_FALSE(fs::exists(run.dir / "missing.dat"));
   EXPECT_NE(run.report().find("unit 7 (input data file 'missing.dat'): cannot be opened"),
             std::string::npos);
-  // The plot data file is opened only after the input data file.
-  EXPECT_FALSE(fs::exists(run.dir / "pile.plt"));
+  // The plot data file is emptied with the report, before the input is opened: a stopped run
+  // leaves no earlier run's plot data.
+  EXPECT_EQ(run.plot(), "");
 }
 
 TEST(RunSequence, AMissingControlFileEndsTheCallWithoutAReport) {
@@ -285,25 +281,56 @@ TEST(RunSequence, ALoadTransferMethodThatWasNotComputedIsReported) {
   EXPECT_EQ(run.state->results.of(method::NGI).method_computed, 0);
 }
 
-TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTipsWithoutComputingTheMethods) {
-  // FHWA for unit load transfers: its tip is computed at the start of both passes (the tip of
-  // code 1 that its side friction reads the plug state of), but the method itself is not, so
-  // there is nothing to hand over.
+TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTips) {
+  // The tips of codes 1 to 3 open both passes (that of code 1 gives the plug state the FHWA side
+  // friction reads), whether or not their methods are computed after them.
+  EngineRun run;
+  run.write_input(clay_pile());
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  const State& s = *run.state;
+  for (const MethodRow& row : METHOD_TABLE) {
+    if (!row.tip_at_pass_start) continue;
+    const MethodResult& r = s.results.of(row.method);
+    EXPECT_EQ(r.method_computed, row.built ? 1 : 0) << row.method;
+    EXPECT_GT(r.unfactored_tip_capacity(66), 0.0) << row.method;
+    EXPECT_EQ(r.tip_capacity(66), r.unfactored_tip_capacity(66)) << row.method;  // factors 1
+    EXPECT_NE(r.plug_flag(66), 0) << row.method;
+  }
+}
+
+TEST(RunSequence, UsaceTipHandedOverIsTheTipItsTablePrints) {
+  // A closed 12-in pipe 42 ft into 40 ft of clay over sand (phi 30, both 120 pcf), USACE for
+  // unit load transfers, critical depth by stress. The soil column finds its critical depth in
+  // the clay (segment 30: 3.6 ksf > 3.5), the USACE side friction in the sand (segment 41: 4.92
+  // ksf), and the USACE tip bears with the latter in both passes: segment 42 (top 41 ft) is not
+  // below 41 ft, so the tip at 42 ft is unlimited, 23 * 5.04 * 0.7853975 = 91.04328 kip (with
+  // the soil column's 30 ft it would be limited to 23 * 3.6 * 0.7853975 = 65.03091 kip).
   EngineRun run;
   auto input = clay_pile();
-  input.pile_options = "0 1 1 0 1 0 0";
+  input.units_and_counts = "1 1 4 1";
+  input.pile_line = "0 0 12 11 29000000 42 0 0 0 0";
+  input.pile_options = "0 1 1 0 2 0 0";
+  input.method_flags = "0 1 0 0 0 0 0 0 0";
+  input.depth_and_area = "60 0";
+  input.soil = {"0 2 0.8 120 0 0",   "0 0 2000 1000 1 20 0 0 0 1 1 0 0 0",
+                "40 2 0.8 120 0 0",  "0 0 2000 1000 1 20 0 0 0 1 1 0 0 0",
+                "40 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0",
+                "60 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"};
+  input.critical_depth = "1 0";
   run.write_input(input);
-  EXPECT_EQ(run.run(), 1);
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
   const State& s = *run.state;
-  for (const int m : {method::FHWA, method::USACE, method::REVISED_LAMBDA}) {
-    const MethodResult& r = s.results.of(m);
-    EXPECT_EQ(r.method_computed, 0) << m;
-    EXPECT_GT(r.unfactored_tip_capacity(66), 0.0) << m;
-    EXPECT_EQ(r.tip_capacity(66), r.unfactored_tip_capacity(66)) << m;  // factors 1
-    EXPECT_NE(r.plug_flag(66), 0) << m;
-  }
-  EXPECT_NE(run.report().find("THE METHOD FOR UNIT LOAD TRANSFERS (1) WAS NOT COMPUTED"),
-            std::string::npos);
+  ASSERT_EQ(s.grid.row_count, 43);
+  EXPECT_DOUBLE_EQ(s.seg.critical_depth, 30.0);
+  EXPECT_DOUBLE_EQ(s.results.of(method::USACE).critical_depth, 41.0);
+  EXPECT_NEAR(s.hand_over.row_tip_capacity(43), 91.04328, 1e-4);
+  // The last row of the USACE table: 42.00 ft, the tip in its F8.1 field.
+  const auto report = records(run.report());
+  const std::size_t notes = index_of(report, kNotes);
+  ASSERT_LT(notes, report.size());
+  const std::string& last = report[notes - 3];
+  EXPECT_EQ(last.substr(15, 7), "  42.00");
+  EXPECT_EQ(last.substr(47, 8), "    91.0");
 }
 
 TEST(RunSequence, TheHandOverTakesTheChosenMethodEvenWithoutItsTable) {

@@ -66,13 +66,46 @@ TEST(HostProgram, UsageErrorsExitWithTwo) {
   EXPECT_NE(out.find("Exit status: 0 the analysis completed"), std::string::npos);
 }
 
-TEST(HostProgram, AnInputNamedLikeTheReportIsRefused) {
-  testing::TempDir dir;
-  testing::write_file(dir / "pile.out", "x\n");
-  std::string out;
-  std::string err;
-  EXPECT_EQ(run_host({(dir / "pile.out").string()}, out, err), 2);
-  EXPECT_EQ(testing::read_file(dir / "pile.out"), "x\n");
+// The report and the plot data file take the input's name with .out and .plt: names that
+// reach one file of the four are refused before anything is written.
+TEST(HostProgram, NamesThatReachOneFileAreRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;  // relative to the directory
+    const char* message;
+  };
+  const Case cases[] = {
+      {"an input named like a report", {"pile.out"}, "the input data file"},
+      {"an input named like a plot data file", {"pile.plt", "pile.cpt"}, "the input data file"},
+      {"the CPT profile file is the report", {"pile.dat", "pile.out"}, "the CPT profile file"},
+      {"the CPT profile file is the plot data file",
+       {"pile.dat", "pile.plt"},
+       "the CPT profile file"},
+      {"the CPT profile file is the input", {"pile.dat", "sub/../pile.dat"}, "the input data file"},
+      {"the CPT profile file is a link to the input",
+       {"pile.dat", "link.cpt"},
+       "the input data file"},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    for (const char* name : {"pile.dat", "pile.out", "pile.plt", "pile.cpt"}) {
+      testing::write_file(dir / name, std::string("the file ") + name + "\n");
+    }
+    fs::create_directory(dir / "sub");
+    fs::create_symlink("pile.dat", dir / "link.cpt");
+    std::vector<std::string> args;
+    for (const std::string& a : c.args) args.push_back((dir / a).string());
+    std::string out;
+    std::string err;
+    EXPECT_EQ(run_host(args, out, err), 2) << c.what;
+    EXPECT_NE(err.find("are the same file; nothing was written"), std::string::npos)
+        << c.what << ": " << err;
+    EXPECT_EQ(err.find("varno: " + std::string(c.message)), 0u) << c.what << ": " << err;
+    for (const char* name : {"pile.dat", "pile.out", "pile.plt", "pile.cpt"}) {
+      EXPECT_EQ(testing::read_file(dir / name), std::string("the file ") + name + "\n")
+          << c.what << ": " << name;
+    }
+  }
 }
 
 TEST(HostProgram, AnAnalysisThatDoesNotProceedExitsWithOne) {

@@ -170,6 +170,64 @@ const BadInput kBadInputs[] = {
     {"21 tip movements", [] { return with([](auto& b) { b.tip_movements = "1\n21"; }); },
      UNIT7 "line 21, record 16a (tip movement count): item 'tip_movement_count': 21 exceeds the "
            "capacity of 20 assumed tip movements"},
+    // A negative count would read no rows and then stand for the size of its table.
+    {"negative area row count", [] { return with([](auto& b) { b.area_table = "-2 2"; }); },
+     UNIT7 "line 17, record 13 (area table count and area option): item 'section_count': -2 is "
+           "negative; a count of area table rows is 0 or more"},
+    {"negative verification depth count",
+     [] { return with([](auto& b) { b.verification = "1\n-1"; }); },
+     UNIT7 "line 15, record 10a (verification depth count): item 'verification_depth_count': -1 "
+           "is negative; a count of verification depths is 0 or more"},
+    {"negative multiplier row count",
+     [] { return with([](auto& b) { b.tz_multipliers = "1\n-3"; }); },
+     UNIT7 "line 20, record 15a (t-z multiplier count): item 'tz_multiplier_count': -3 is "
+           "negative; a count of t-z multiplier rows is 0 or more"},
+    {"negative tip movement count", [] { return with([](auto& b) { b.tip_movements = "1\n-1"; }); },
+     UNIT7 "line 21, record 16a (tip movement count): item 'tip_movement_count': -1 is negative; "
+           "a count of assumed tip movements is 0 or more"},
+    // Values that the analysis cannot use: each would give a wrong capacity or a division by
+    // zero later, instead of a message now.
+    {"pile type 0", [] { return with([](auto& b) { b.pile_options = "0 1 0 0 4 0 0"; }); },
+     UNIT7 "line 7, record 7 (increments, pile type and method options): item 'pile_type': 0 is "
+           "not a pile type (1 steel pipe to 7 tapered monotube)"},
+    {"pile type 8", [] { return with([](auto& b) { b.pile_options = "0 1 8 0 4 0 0"; }); },
+     UNIT7 "line 7, record 7 (increments, pile type and method options): item 'pile_type': 8 is "
+           "not a pile type (1 steel pipe to 7 tapered monotube)"},
+    {"negative pile length",
+     [] { return with([](auto& b) { b.pile_line = "0 0 24 23 29000 -70 -75"; }); },
+     UNIT7 "line 5, record 5 (pile record line): number 6 of the line (pile_length): -70 is "
+           "negative; the total length of the pile is 0 or more"},
+    {"negative stick-up",
+     [] { return with([](auto& b) { b.pile_line = "0 0 24 23 29000 70 -5"; }); },
+     UNIT7 "line 5, record 5 (pile record line): number 7 of the line (stickup_length): -5 is "
+           "negative; the length above the ground surface is 0 or more (a pile head below the "
+           "ground surface is not provided for)"},
+    {"length increment deeper than the soil",
+     [] { return with([](auto& b) { b.pile_options = "0 150 1 0 4 0 0"; }); },
+     UNIT7 "line 9, record 9 (soil depth and section area): item 'deepest_soil_depth': 100 is "
+           "less than the length increment 150 of record 7; the soil column would hold no "
+           "segment"},
+    {"negative first depth", [] { return with([](auto& b) { b.soil[0] = "-2 2 0 110 0 0"; }); },
+     UNIT7 "line 10, soil point 1, first record: item 'point_depth': -2 is above the ground "
+           "surface; depths are measured down from it"},
+    {"depths out of order",
+     [] { return four_points([](auto& b) { b.soil[4] = "40 2 0 110 0 0"; }); },
+     UNIT7 "line 14, soil point 3, first record: item 'point_depth': 40 is above the depth 50 of "
+           "point 2; the depths must not decrease"},
+    {"negative unit weight", [] { return with([](auto& b) { b.soil[2] = "100 2 0 -110 0 0"; }); },
+     UNIT7 "line 12, soil point 2, first record: item 'effective_unit_weight': -110 is negative; "
+           "the effective stress would fall with depth"},
+    {"negative friction angle", [] { return with([](auto& b) { b.soil[0] = "0 1 0 110 -30 0"; }); },
+     UNIT7 "line 10, soil point 1, first record: item 'friction_angle': -30 degrees is outside 0 "
+           "(not given) to below 90 degrees"},
+    {"friction angle of 90 degrees",
+     [] { return with([](auto& b) { b.soil[2] = "100 1 0 110 90 0"; }); },
+     UNIT7 "line 12, soil point 2, first record: item 'friction_angle': 90 degrees is outside 0 "
+           "(not given) to below 90 degrees"},
+    {"negative undrained strength",
+     [] { return with([](auto& b) { b.soil[3] = "0 0 -1500 1500 1 20 0 0 0 1 1 0 0 0"; }); },
+     UNIT7 "line 13, soil point 2, second record: item 'undrained_strength': -1500 is negative; a "
+           "shear strength is 0 (not given) or more"},
 };
 
 TEST(BadInputDataFile, EachGivesItsMessage) {
@@ -213,6 +271,9 @@ TEST(BadCptProfileFile, EachGivesItsMessage) {
              "read"},
       {"letters for qc", "0 1\n1.0 abc\n",
        UNIT4 "line 2, CPT point 1: item 'cpt_cone_resistance': 'abc' is not a number"},
+      {"negative point count", "0 -1\n",
+       UNIT4 "line 1, record 1 (header and point count): item 'cpt_point_count': -1 is negative; "
+             "a count of CPT points is 0 or more"},
   };
   for (const auto& c : cases) {
     InputUnit unit(4, "CPT profile file");

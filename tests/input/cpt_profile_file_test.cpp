@@ -35,11 +35,6 @@ TEST(CptProfileFile, EqualDepthsAreAStepInTheProfile) {
   EXPECT_EQ(s->cpt.cpt_cone_resistance(2), 200.0);
 }
 
-TEST(CptProfileFile, NegativeCountReadsNoPoint) {
-  const auto s = read_cpt_text("0 -1\n");
-  EXPECT_EQ(s->cpt.cpt_point_count, -1);
-}
-
 TEST(CptProfileFile, ClosesTheUnit) {
   InputUnit unit(4, "CPT profile file");
   unit.open_text("0 0\n", "pile.cpt");

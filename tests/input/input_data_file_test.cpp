@@ -339,16 +339,6 @@ TEST(InputDataFile, AreaRowsAreReadWhateverTheAreaOption) {
   EXPECT_EQ(s->run.critical_depth, 35.5);
 }
 
-TEST(InputDataFile, NegativeCountsReadNoRows) {
-  InputFileBuilder b;
-  b.area_table = "-2 0";  // a table the area option does not use
-  b.verification = "1\n-1";
-  const auto s = read_input_text(b.text());
-  EXPECT_EQ(s->pile.section_count, -2);
-  EXPECT_EQ(s->load_transfer.verification_depth_count, -1);
-  EXPECT_EQ(s->run.loading_type, 2);
-}
-
 // The rows of an area table that the area option does not use are read and not judged.
 TEST(InputDataFile, AnUnusedAreaTableIsNotChecked) {
   InputFileBuilder b;

@@ -57,21 +57,19 @@ TEST(PlotHeaderRecord, FourIntegersInTwelveColumnsEach) {
 }
 
 TEST(PlotHeaderRecord, TwoSelectedMethodsWithAPrintingIncrementOfFive) {
-  // FHWA and API selected, CPT option off, M = 21, increment 5. The engine does not compute
-  // FHWA yet, so only the API table and its block are written: header 1, 5, 1, 4, then 5 API
-  // rows; the report holds one table of 12 head records and 5 rows.
+  // FHWA and API selected, CPT option off, M = 21, increment 5: header 2, 5, 1, 4, then 5 FHWA
+  // and 5 API rows; the report holds two tables of 12 head records and 5 rows each.
   auto s = make_state(21, 5, 5);
   s->run.method_selected(method::FHWA) = 1;
   s->run.method_selected(method::API) = 1;
-  EXPECT_TRUE(method_table_selected(*s, method::FHWA));
-  EXPECT_FALSE(method_table_written(*s, method::FHWA));
+  EXPECT_TRUE(method_table_written(*s, method::FHWA));
   Capture out;
   write_plot_header_record(*s, out.io.plot);
-  EXPECT_EQ(out.plot(), std::string(11, ' ') + "1" + std::string(11, ' ') + "5" +
+  EXPECT_EQ(out.plot(), std::string(11, ' ') + "2" + std::string(11, ' ') + "5" +
                             std::string(11, ' ') + "1" + std::string(11, ' ') + "4\r\n");
   write_selected_tables(*s, out.io);
-  EXPECT_EQ(record_count(out.plot()), 1 + 5);
-  EXPECT_EQ(record_count(out.report()), 12 + 5);
+  EXPECT_EQ(record_count(out.plot()), 1 + 2 * 5);
+  EXPECT_EQ(record_count(out.report()), 2 * (12 + 5));
 }
 
 struct SelectionCase {
@@ -114,8 +112,10 @@ TEST(MethodBuilt, OnlyTheMethodsTheEngineComputesGetATable) {
   s->run.cpt_option = 1;
   s->user_units_gate = true;
   for (int m = 1; m <= method::COUNT; ++m) {
-    EXPECT_EQ(method_table_written(*s, m), m == method::API) << m;
+    EXPECT_EQ(method_table_written(*s, m), method_row(m).built) << m;
   }
+  EXPECT_TRUE(method_table_written(*s, method::FHWA));
+  EXPECT_TRUE(method_table_written(*s, method::API));
   EXPECT_FALSE(method_table_written(*s, 0));
   EXPECT_FALSE(method_table_written(*s, 10));
 }

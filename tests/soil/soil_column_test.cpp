@@ -64,16 +64,15 @@ TEST_P(SegmentCount, CountedAgainstTheVerticalIncrement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SegmentCount,
-    ::testing::Values(
-        CountCase{0.7, 0.1, 0.0, 7, "0.7 / 0.1 = 6.999999999999999, + 1e-6 counts 7"},
-        CountCase{50.0, 0.1, 0.0, 500, "500 segments proceed"},
-        CountCase{20.0, 1.0, 0.0, 20, "vertical: the length increment itself"},
-        // 60 / (1 cos 30 deg) = 60 / 0.8660254 = 69.28: the column reaches 59.76 ft, where
-        // one length increment per segment would stop at 60 x 0.866 = 51.96 ft.
-        CountCase{60.0, 1.0, 30.0, 69, "battered: as deep as the soil profile"},
-        // 100 / 0.2 = 500 length increments pass the limit; 100 / (0.2 cos 10 deg) = 507.7
-        // vertical increments are more than the column holds: 500 segments reach 98.48 ft.
-        CountCase{100.0, 0.2, 10.0, 500, "battered: within the capacity"}));
+    ::testing::Values(CountCase{0.7, 0.1, 0.0, 7, "0.7 / 0.1 = 6.999999999999999, + 1e-6 counts 7"},
+                      CountCase{50.0, 0.1, 0.0, 500, "500 segments proceed"},
+                      CountCase{20.0, 1.0, 0.0, 20, "vertical: the length increment itself"},
+                      // 60 / (1 cos 30 deg) = 60 / 0.8660254 = 69.28: the column reaches 59.76 ft,
+                      // where one length increment per segment would stop at 60 x 0.866 = 51.96 ft.
+                      CountCase{60.0, 1.0, 30.0, 69, "battered: as deep as the soil profile"},
+                      // 100 / 0.2 = 500 length increments pass the limit; 100 / (0.2 cos 10 deg) =
+                      // 507.7 vertical increments: 507 segments of 0.19696 ft reach 99.86 ft.
+                      CountCase{100.0, 0.2, 10.0, 507, "battered: within the capacity"}));
 
 TEST(SegmentCount, MoreThan500StopsWithTheMessageOnConsoleAndReport) {
   auto s = english_pile(10.0, 0.1, 50.1);  // 50.1 / 0.1 = 501

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/errors.h"
+#include "driver/engine_call.h"
 #include "report/stop_messages.h"
 
 namespace varno::testing {
@@ -65,6 +66,16 @@ bool CapturedIo::stops(const std::function<void()>& step, const ReportTexts& tex
     return true;
   }
   return false;
+}
+
+int EngineCall::run(const std::filesystem::path& dir, State& state) {
+  ScopedWorkingDirectory cwd(dir);
+  RunIo io;
+  io.console.attach(console, "console");
+  io.console_input = &typed;
+  io.error_output = &errors;
+  io.clock = [] { return LocalTime{2024, 3, 5, 9, 7, 3}; };
+  return analyse_one_pile(state, io);
 }
 
 ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& dir)

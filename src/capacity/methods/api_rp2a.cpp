@@ -148,7 +148,7 @@ MethodWarnings compute_api_side_friction(const MethodInputs& in, SideFrictionWor
 }
 
 void api_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
-                          PointPairs<MAX_SEGMENTS>& q) {
+                          PointPairs<MAX_COLUMN_SEGMENTS>& q) {
   const PileSegments& column = in.column;
   const bool si = in.units.si;
   for (int i = 1; i <= column.segment_count; ++i) {

@@ -15,7 +15,7 @@ MethodWarnings compute_api_side_friction(const MethodInputs& in, SideFrictionWor
 // The cohesionless unit end bearing q = Nq p' under the limit that Nq gives (or the user's
 // maximum); tip codes 3 and 4.
 void api_unit_end_bearing(const MethodInputs& in, const MethodResult& own,
-                          PointPairs<MAX_SEGMENTS>& q);
+                          PointPairs<MAX_COLUMN_SEGMENTS>& q);
 
 // The column's defaults that the API RP-2A rules read, filled once per pass after the segments
 // are built and before any method runs: a cohesionless segment without a bearing capacity factor

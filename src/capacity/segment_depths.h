@@ -1,0 +1,33 @@
+#pragma once
+// Depths of the segment bottoms, summed once from the ground surface, and the segment that
+// holds a depth: found by bisection, so that a walk over the rows never rescans the segments
+// from the surface.
+
+#include <span>
+#include <vector>
+
+namespace varno {
+
+class SegmentDepths {
+ public:
+  // heights_ft_or_m: the segment heights in order from the ground surface (element 0 is
+  // segment 1). The bottom of segment k is the sum of the heights down to k, summed in order.
+  explicit SegmentDepths(std::span<const double> heights_ft_or_m);
+
+  int segment_count() const { return static_cast<int>(bottom_.size()); }
+  // Height and bottom depth of segment k (1..segment_count).
+  double height(int k) const;
+  double bottom(int k) const;
+
+  // The segment that ends at or below the depth: the first k whose bottom D_k satisfies
+  // depth - D_k <= 1e-6 (single precision), so that a depth on a boundary belongs to the
+  // segment above it. A depth below the deepest bottom takes the last segment; an empty
+  // column gives 0.
+  int segment_holding(double depth_ft_or_m) const;
+
+ private:
+  std::vector<double> height_;
+  std::vector<double> bottom_;
+};
+
+}  // namespace varno
