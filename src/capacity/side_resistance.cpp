@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/codes.h"
 #include "common/constants.h"
@@ -9,6 +10,14 @@
 namespace varno {
 
 namespace {
+
+// The column's segment heights as it stores them, from the ground surface down.
+SegmentDepths segment_heights(const PileSegments& column) {
+  std::vector<double> heights;
+  heights.reserve(static_cast<std::size_t>(std::max(column.segment_count, 0)));
+  for (int i = 1; i <= column.segment_count; ++i) heights.push_back(column.seg_height(i));
+  return SegmentDepths(heights);
+}
 
 // Pile perimeter for the increment that ends at row depth x.
 double increment_perimeter(const MethodInputs& in, const SideResistanceVariant& variant, double x) {
@@ -46,18 +55,18 @@ UnitFrictionAtDepths::UnitFrictionAtDepths(const PileSegments& column,
     : column_(column),
       pairs_(pairs),
       zero_friction_length_(zero_friction_length),
-      bottoms_(column.segment_count, [&column](int i) { return column.seg_height(i); }),
-      cursor_(bottoms_) {}
+      depths_(segment_heights(column)),
+      cursor_(depths_) {}
 
 double UnitFrictionAtDepths::operator()(double x) {
   if (x - zero_friction_length_ <= -TOL_1E_6) return 0.0;
-  const int n = bottoms_.segment_count();
+  const int n = depths_.segment_count();
   if (n < 1) return 0.0;  // no soil column: no friction
   const int k = cursor_.first_holding(x);
   if (k == 1) return pairs_.top(1) + (pairs_.bottom(1) - pairs_.top(1)) / column_.seg_height(1) * x;
   if (k <= n) {
     const double h = column_.seg_height(k);
-    return pairs_.top(k) + (pairs_.bottom(k) - pairs_.top(k)) / h * (x - bottoms_(k) + h);
+    return pairs_.top(k) + (pairs_.bottom(k) - pairs_.top(k)) / h * (x - depths_.bottom(k) + h);
   }
   // Below the deepest segment of the soil column: its bottom value holds.
   return pairs_.bottom(n);

@@ -6,7 +6,8 @@
 // result columns.
 
 #include "capacity/method_interface.h"
-#include "capacity/segment_search.h"
+#include "capacity/segment_cursor.h"
+#include "capacity/segment_depths.h"
 
 namespace varno {
 
@@ -75,7 +76,7 @@ void set_row_max_unit_friction(const MethodInputs& in, SegmentValues max_unit_fr
 // the zero-friction length, linear within the segment that holds x; a depth on a segment
 // boundary takes the bottom value of the segment above; a depth below the last segment holds
 // the last segment's bottom value. The segment is the first whose summed heights (seg_height)
-// x does not pass by more than 1e-6 (capacity/segment_search.h).
+// x does not pass by more than 1e-6 (capacity/segment_cursor.h).
 //
 // Made once for a row loop, it reads depths down the pile in one pass down the column.
 class UnitFrictionAtDepths {
@@ -88,7 +89,7 @@ class UnitFrictionAtDepths {
   const PileSegments& column_;
   const PointPairs<MAX_COLUMN_SEGMENTS>& pairs_;
   double zero_friction_length_;
-  SegmentBottomSums bottoms_;
+  SegmentDepths depths_;
   SegmentCursor cursor_;
 };
 

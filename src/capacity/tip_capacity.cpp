@@ -115,13 +115,12 @@ void compute_plug_friction_at_points(const MethodInputs& in, const MethodRow& ro
 }
 
 // Step 5: plug friction over the end-section length just above every row, and its increments.
-void compute_end_section_plug_friction_at_rows(const MethodInputs& in,
-                                               const SegmentBottomSums& bottoms,
+void compute_end_section_plug_friction_at_rows(const MethodInputs& in, const SegmentDepths& depths,
                                                TipCapacityWork& tip) {
   const auto plug_friction = [&tip](int p) { return tip.point_plug_friction(p); };
   // One profile for the rows' depths, one for the depths of the end-section tops above them.
-  tip_profile::PointProfile at_row_depth(in.column, bottoms, plug_friction);
-  tip_profile::PointProfile at_section_top_depth(in.column, bottoms, plug_friction);
+  tip_profile::PointProfile at_row_depth(in.column, depths, plug_friction);
+  tip_profile::PointProfile at_section_top_depth(in.column, depths, plug_friction);
   const double v = in.pile.vertical_increment;
   for (int j = 1; j <= in.row_count; ++j) {
     const double y = (j - 1) * v;
@@ -137,7 +136,7 @@ void compute_end_section_plug_friction_at_rows(const MethodInputs& in,
 }
 
 // Step 6: the annulus tip at the rows, at the row depth or averaged over the tip window.
-void compute_annulus_tip_at_rows(const MethodInputs& in, const SegmentBottomSums& bottoms,
+void compute_annulus_tip_at_rows(const MethodInputs& in, const SegmentDepths& depths,
                                  TipCapacityWork& tip) {
   const PileSegments& column = in.column;
   const int n = column.segment_count;
@@ -146,7 +145,7 @@ void compute_annulus_tip_at_rows(const MethodInputs& in, const SegmentBottomSums
   const double v = in.pile.vertical_increment;
   // A negative averaging option is taken as no averaging, here and for the plugged tip.
   if (in.run.tip_averaging_option < 1) {
-    tip_profile::PointProfile profile(column, bottoms, annulus);
+    tip_profile::PointProfile profile(column, depths, annulus);
     for (int j = 1; j <= m; ++j) {
       tip.row_annulus_tip(j) = j == 1 ? annulus(1) : profile.value_at((j - 1) * v);
     }
@@ -159,7 +158,7 @@ void compute_annulus_tip_at_rows(const MethodInputs& in, const SegmentBottomSums
         (annulus(2 * i - 1) + annulus(2 * i)) / 2.0 * tip_profile::segment_thickness(column, i);
   }
   const auto integral = [&tip](int i) { return tip.seg_annulus_integral(i); };
-  tip_profile::IntegratedProfile profile(column, bottoms, annulus, integral);
+  tip_profile::IntegratedProfile profile(column, depths, annulus, integral);
   for (int j = 1; j <= m; ++j) tip.row_annulus_tip(j) = profile.window_mean((j - 1) * v, w);
 }
 
@@ -190,9 +189,9 @@ void compute_tip_capacity_from_unit_end_bearing(const MethodInputs& in, const Me
   compute_annulus_tip_at_points(in, row, tip);
   compute_plug_friction_at_points(in, row, own, tip);
   // The segment bottoms that every depth look-up of this tip reads, summed once.
-  const SegmentBottomSums bottoms = tip_profile::segment_bottom_sums(in.column);
-  compute_end_section_plug_friction_at_rows(in, bottoms, tip);
-  compute_annulus_tip_at_rows(in, bottoms, tip);
+  const SegmentDepths depths = tip_profile::segment_depths(in.column);
+  compute_end_section_plug_friction_at_rows(in, depths, tip);
+  compute_annulus_tip_at_rows(in, depths, tip);
   select_plugged_or_unplugged_tip(in, row, tip, own);
 }
 

@@ -4,7 +4,7 @@
 // down the rows, and integrating it from the ground surface down, for the tip computation.
 //
 // A depth lies in the first segment whose summed thickness it does not pass by more than 1e-6
-// (capacity/segment_search.h), so a depth on a segment boundary belongs to the segment above
+// (capacity/segment_cursor.h), so a depth on a segment boundary belongs to the segment above
 // it. Values vary linearly within a segment. Below the deepest segment of the soil column the
 // bottom value of the last segment is held (the tip averaging window can reach up to three
 // diameters below the tip, the soil profile is only required to reach two), and a segment of
@@ -18,7 +18,8 @@
 #include <array>
 #include <cstddef>
 
-#include "capacity/segment_search.h"
+#include "capacity/segment_cursor.h"
+#include "capacity/segment_depths.h"
 #include "common/constants.h"
 #include "common/records.h"
 
@@ -26,8 +27,8 @@ namespace varno::tip_profile {
 
 double segment_thickness(const PileSegments& seg, int i);
 
-// The summed thicknesses (bottom - top) of the column's segments.
-SegmentBottomSums segment_bottom_sums(const PileSegments& seg);
+// The column's segments with their thicknesses bottom - top, summed from the ground surface.
+SegmentDepths segment_depths(const PileSegments& seg);
 
 struct SegmentAtDepth {
   int segment = 0;            // containing segment, 0 when the column holds no segment
@@ -41,20 +42,20 @@ struct SegmentAtDepth {
 template <typename PointValue>
 class PointProfile {
  public:
-  PointProfile(const PileSegments& seg, const SegmentBottomSums& bottoms, PointValue point)
-      : seg_(seg), bottoms_(bottoms), point_(point), at_(bottoms) {}
+  PointProfile(const PileSegments& seg, const SegmentDepths& depths, PointValue point)
+      : seg_(seg), depths_(depths), point_(point), at_(depths) {}
 
   double value_at(double depth) { return value_at(at_, depth); }
 
  protected:
   SegmentAtDepth locate(SegmentCursor& cursor, double depth) const {
     SegmentAtDepth at;
-    const int n = bottoms_.segment_count();
+    const int n = depths_.segment_count();
     if (n < 1) return at;
     const int first = cursor.first_holding(depth);
     const int k = std::min(first, n);
     at.segment = k;
-    at.bottom_sum = bottoms_(k);
+    at.bottom_sum = depths_.bottom(k);
     at.offset = k == 1 ? depth : depth - at.bottom_sum + segment_thickness(seg_, k);
     at.below_column = first > n;
     return at;
@@ -74,7 +75,7 @@ class PointProfile {
   }
 
   const PileSegments& seg_;
-  const SegmentBottomSums& bottoms_;
+  const SegmentDepths& depths_;
   PointValue point_;
   SegmentCursor at_;
 };
@@ -85,14 +86,14 @@ template <typename PointValue>
 class IntegratedProfile : public PointProfile<PointValue> {
  public:
   template <typename SegmentIntegral>
-  IntegratedProfile(const PileSegments& seg, const SegmentBottomSums& bottoms, PointValue point,
+  IntegratedProfile(const PileSegments& seg, const SegmentDepths& depths, PointValue point,
                     SegmentIntegral seg_integral)
-      : PointProfile<PointValue>(seg, bottoms, point),
-        integral_(bottoms),
-        upper_(bottoms),
-        lower_(bottoms) {
+      : PointProfile<PointValue>(seg, depths, point),
+        integral_(depths),
+        upper_(depths),
+        lower_(depths) {
     // above_(k) = the integrals of segments 1..k summed from the surface, above_(0) = 0.
-    const int n = bottoms.segment_count();
+    const int n = depths.segment_count();
     double sum = 0.0;
     above_[0] = 0.0;
     for (int i = 1; i <= n; ++i) {

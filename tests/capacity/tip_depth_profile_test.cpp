@@ -26,21 +26,20 @@ struct OneLookUp {
     return (point(2 * i - 1) + point(2 * i)) / 2.0 * tip_profile::segment_thickness(seg, i);
   }
   tip_profile::IntegratedProfile<std::function<double(int)>> profile(
-      const SegmentBottomSums& bottoms) const {
-    return {seg, bottoms, [this](int p) { return point(p); },
-            [this](int i) { return integral(i); }};
+      const SegmentDepths& depths) const {
+    return {seg, depths, [this](int p) { return point(p); }, [this](int i) { return integral(i); }};
   }
   double value(double depth) const {
-    const SegmentBottomSums bottoms = tip_profile::segment_bottom_sums(seg);
-    return profile(bottoms).value_at(depth);
+    const SegmentDepths depths = tip_profile::segment_depths(seg);
+    return profile(depths).value_at(depth);
   }
   double integral_to(double depth) const {
-    const SegmentBottomSums bottoms = tip_profile::segment_bottom_sums(seg);
-    return profile(bottoms).integral_to(depth);
+    const SegmentDepths depths = tip_profile::segment_depths(seg);
+    return profile(depths).integral_to(depth);
   }
   double window_mean(double depth, double half) const {
-    const SegmentBottomSums bottoms = tip_profile::segment_bottom_sums(seg);
-    return profile(bottoms).window_mean(depth, half);
+    const SegmentDepths depths = tip_profile::segment_depths(seg);
+    return profile(depths).window_mean(depth, half);
   }
 };
 
@@ -132,16 +131,16 @@ TEST(TipDepthProfile, FiveHundredSegmentsReadExactlyAsSummedFromTheSurface) {
   const SummedFromTheSurface reference{s->seg, points};
   const auto point = [&points](int p) { return points.at(static_cast<std::size_t>(p - 1)); };
   const auto integral = [&reference](int i) { return reference.integral(i); };
-  const SegmentBottomSums bottoms = tip_profile::segment_bottom_sums(s->seg);
+  const SegmentDepths column = tip_profile::segment_depths(s->seg);
   const double half_window = 1.5 * 24.0 / 12.0;
 
   for (const double v : {0.2, 0.2 * std::cos(10.0 / DEGREES_PER_RADIAN)}) {
-    std::vector<double> depths;
-    for (int j = 1; j <= MAX_ROWS; ++j) depths.push_back((j - 1) * v);
+    std::vector<double> rows;
+    for (int j = 1; j <= MAX_ROWS; ++j) rows.push_back((j - 1) * v);
     for (const bool upward : {false, true}) {
-      tip_profile::IntegratedProfile profile(s->seg, bottoms, point, integral);
-      for (std::size_t r = 0; r < depths.size(); ++r) {
-        const double y = upward ? depths[depths.size() - 1 - r] : depths[r];
+      tip_profile::IntegratedProfile profile(s->seg, column, point, integral);
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        const double y = upward ? rows[rows.size() - 1 - r] : rows[r];
         ASSERT_EQ(profile.value_at(y), reference.value(y)) << "v " << v << " depth " << y;
         ASSERT_EQ(profile.integral_to(y), reference.integral_to(y)) << "v " << v << " depth " << y;
         ASSERT_EQ(profile.window_mean(y, half_window), reference.window_mean(y, half_window))
