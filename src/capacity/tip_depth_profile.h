@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "capacity/segment_cursor.h"
 #include "capacity/segment_depths.h"
 #include "common/constants.h"
+#include "common/errors.h"
 #include "common/records.h"
 
 namespace varno::tip_profile {
@@ -94,6 +96,9 @@ class IntegratedProfile : public PointProfile<PointValue> {
         lower_(depths) {
     // above_(k) = the integrals of segments 1..k summed from the surface, above_(0) = 0.
     const int n = depths.segment_count();
+    if (n > MAX_COLUMN_SEGMENTS) {
+      throw InternalError("a soil column of " + std::to_string(n) + " segments");
+    }
     double sum = 0.0;
     above_[0] = 0.0;
     for (int i = 1; i <= n; ++i) {
