@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/errors.h"
 #include "support/state_builder.h"
 
 namespace varno {
@@ -68,6 +69,15 @@ TEST(TipDepthProfile, SearchStaysWithinTheColumn) {
   s->seg.segment_count = 0;
   EXPECT_DOUBLE_EQ(v.value(1.0), 0.0);
   EXPECT_DOUBLE_EQ(v.integral_to(1.0), 0.0);
+}
+
+// A column deeper than the segment store is a fault of the caller: refused before any sum is
+// stored.
+TEST(TipDepthProfile, AColumnBeyondTheSegmentStoreIsRefused) {
+  auto s = testing::StateBuilder().segments(2, 1.0).build();
+  const SegmentDepths too_deep(std::vector<double>(MAX_COLUMN_SEGMENTS + 1, 0.1));
+  const auto zero = [](int) { return 0.0; };
+  EXPECT_THROW(tip_profile::IntegratedProfile(s->seg, too_deep, zero, zero), InternalError);
 }
 
 // The reading as the design states it, summed from the ground surface at every depth: the
