@@ -27,8 +27,7 @@ std::string read_text(const std::string& path) {
 }
 
 void BM_WholeAnalysisOfTheEnglishExample(benchmark::State& bench) {
-  const fs::path dir = fs::temp_directory_path() / "varno-bench";
-  fs::create_directories(dir);
+  const fs::path dir = varno_bench::scratch_directory("varno-bench");
   {
     std::ofstream names(dir / "names.dat", std::ios::binary);
     names << "bench\r\n-\r\n-\r\n-\r\n"

@@ -92,8 +92,7 @@ const char* const kBatteredPile =
     "0\n2 1.0\n0 0 0\n0 0\n0 0\n0\n0\n0\n";
 
 void BM_WholeAnalysisWithLoadSettlementOn500Rows(benchmark::State& bench) {
-  const fs::path dir = fs::temp_directory_path() / "varno-bench-500";
-  fs::create_directories(dir);
+  const fs::path dir = varno_bench::scratch_directory("varno-bench-500");
   {
     std::ofstream(dir / "pile.dat", std::ios::binary) << kBatteredPile;
     std::ofstream(dir / "pile.cpt", std::ios::binary) << "0 0\n";

@@ -110,19 +110,22 @@ void select_plugged_or_unplugged_tip(const MethodInputs& in, const MethodRow& ro
   const bool averaging = run.tip_averaging_option >= 1;
   const double half_window =
       run.tip_averaging_diameters * pile.outside_diameter / diameter_to_length;
+  const SegmentDepths depths = tip_profile::segment_depths(seg);
+  tip_profile::IntegratedProfile plugged_profile(seg, depths, plugged_point, plugged_integral);
+  tip_profile::IntegratedProfile max_profile(seg, depths, max_point, max_integral);
   for (int j = 1; j <= m; ++j) {
     const double y = (j - 1) * v;
     double plugged = 0.0;
     double max_tip = 0.0;
     if (averaging) {
-      plugged = tip_profile::window_mean(seg, plugged_point, plugged_integral, y, half_window);
-      max_tip = tip_profile::window_mean(seg, max_point, max_integral, y, half_window);
+      plugged = plugged_profile.window_mean(y, half_window);
+      max_tip = max_profile.window_mean(y, half_window);
     } else if (j == 1) {
       plugged = n >= 1 ? tip.point_plugged_tip.point(1) : 0.0;
       max_tip = n >= 1 ? tip.seg_max_tip(1) : 0.0;
     } else {
-      plugged = tip_profile::value_at_depth(seg, plugged_point, y);
-      max_tip = tip_profile::value_at_depth(seg, max_point, y);
+      plugged = plugged_profile.value_at(y);
+      max_tip = max_profile.value_at(y);
     }
     tip.row_max_tip(j) = max_tip;
     tip.row_plugged_tip(j) = plugged - max_tip > TOL_1E_6 ? max_tip : plugged;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/codes.h"
 #include "common/constants.h"
@@ -9,6 +10,14 @@
 namespace varno {
 
 namespace {
+
+// The column's segment heights as it stores them, from the ground surface down.
+SegmentDepths segment_heights(const PileSegments& column) {
+  std::vector<double> heights;
+  heights.reserve(static_cast<std::size_t>(std::max(column.segment_count, 0)));
+  for (int i = 1; i <= column.segment_count; ++i) heights.push_back(column.seg_height(i));
+  return SegmentDepths(heights);
+}
 
 // Pile perimeter for the increment that ends at row depth x.
 double increment_perimeter(const MethodInputs& in, const SideResistanceVariant& variant, double x) {
@@ -40,24 +49,33 @@ void set_row_max_unit_friction(const MethodInputs& in, SegmentValues max_unit_fr
   }
 }
 
+UnitFrictionAtDepths::UnitFrictionAtDepths(const PileSegments& column,
+                                           const PointPairs<MAX_COLUMN_SEGMENTS>& pairs,
+                                           double zero_friction_length)
+    : column_(column),
+      pairs_(pairs),
+      zero_friction_length_(zero_friction_length),
+      depths_(segment_heights(column)),
+      cursor_(depths_) {}
+
+double UnitFrictionAtDepths::operator()(double x) {
+  if (x - zero_friction_length_ <= -TOL_1E_6) return 0.0;
+  const int n = depths_.segment_count();
+  if (n < 1) return 0.0;  // no soil column: no friction
+  const int k = cursor_.first_holding(x);
+  if (k == 1) return pairs_.top(1) + (pairs_.bottom(1) - pairs_.top(1)) / column_.seg_height(1) * x;
+  if (k <= n) {
+    const double h = column_.seg_height(k);
+    return pairs_.top(k) + (pairs_.bottom(k) - pairs_.top(k)) / h * (x - depths_.bottom(k) + h);
+  }
+  // Below the deepest segment of the soil column: its bottom value holds.
+  return pairs_.bottom(n);
+}
+
 double unit_friction_at_depth(const PileSegments& column,
                               const PointPairs<MAX_COLUMN_SEGMENTS>& pairs, double x,
                               double zero_friction_length) {
-  if (x - zero_friction_length <= -TOL_1E_6) return 0.0;
-  const int n = column.segment_count;
-  if (n < 1) return 0.0;  // no soil column: no friction
-  const double h1 = column.seg_height(1);
-  if (x - h1 <= TOL_1E_6) return pairs.top(1) + (pairs.bottom(1) - pairs.top(1)) / h1 * x;
-  double depth = h1;  // bottom of segment k
-  for (int k = 2; k <= n; ++k) {
-    const double h = column.seg_height(k);
-    depth += h;
-    if (x - depth <= TOL_1E_6) {
-      return pairs.top(k) + (pairs.bottom(k) - pairs.top(k)) / h * (x - depth + h);
-    }
-  }
-  // Below the deepest segment of the soil column: its bottom value holds.
-  return pairs.bottom(n);
+  return UnitFrictionAtDepths(column, pairs, zero_friction_length)(x);
 }
 
 void accumulate_side_resistance(const MethodInputs& in,
@@ -75,10 +93,8 @@ void accumulate_side_resistance(const MethodInputs& in,
   const int m = in.row_count;
 
   // Unit friction at the rows, at their vertical depths.
-  for (int j = 1; j <= m; ++j) {
-    f(j) = unit_friction_at_depth(column, pairs, row_vertical_depth(pile, j),
-                                  pile.zero_friction_length);
-  }
+  UnitFrictionAtDepths friction_at(column, pairs, pile.zero_friction_length);
+  for (int j = 1; j <= m; ++j) f(j) = friction_at(row_vertical_depth(pile, j));
 
   // Maximum unit friction at the rows.
   const bool limited = variant.rule != IncrementRule::NO_MAXIMUM;

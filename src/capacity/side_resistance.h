@@ -6,6 +6,8 @@
 // result columns.
 
 #include "capacity/method_interface.h"
+#include "capacity/segment_cursor.h"
+#include "capacity/segment_depths.h"
 
 namespace varno {
 
@@ -73,7 +75,25 @@ void set_row_max_unit_friction(const MethodInputs& in, SegmentValues max_unit_fr
 // Unit friction at depth x (vertical, below the ground surface) from the segment pairs: 0 above
 // the zero-friction length, linear within the segment that holds x; a depth on a segment
 // boundary takes the bottom value of the segment above; a depth below the last segment holds
-// the last segment's bottom value.
+// the last segment's bottom value. The segment is the first whose summed heights (seg_height)
+// x does not pass by more than 1e-6 (capacity/segment_cursor.h).
+//
+// Made once for a row loop, it reads depths down the pile in one pass down the column.
+class UnitFrictionAtDepths {
+ public:
+  UnitFrictionAtDepths(const PileSegments& column, const PointPairs<MAX_COLUMN_SEGMENTS>& pairs,
+                       double zero_friction_length);
+  double operator()(double x);
+
+ private:
+  const PileSegments& column_;
+  const PointPairs<MAX_COLUMN_SEGMENTS>& pairs_;
+  double zero_friction_length_;
+  SegmentDepths depths_;
+  SegmentCursor cursor_;
+};
+
+// The same at one depth.
 double unit_friction_at_depth(const PileSegments& column,
                               const PointPairs<MAX_COLUMN_SEGMENTS>& pairs, double x,
                               double zero_friction_length);

@@ -115,19 +115,19 @@ void compute_plug_friction_at_points(const MethodInputs& in, const MethodRow& ro
 }
 
 // Step 5: plug friction over the end-section length just above every row, and its increments.
-void compute_end_section_plug_friction_at_rows(const MethodInputs& in, TipCapacityWork& tip) {
-  const PileSegments& column = in.column;
+void compute_end_section_plug_friction_at_rows(const MethodInputs& in, const SegmentDepths& depths,
+                                               TipCapacityWork& tip) {
   const auto plug_friction = [&tip](int p) { return tip.point_plug_friction(p); };
+  // One profile for the rows' depths, one for the depths of the end-section tops above them.
+  tip_profile::PointProfile at_row_depth(in.column, depths, plug_friction);
+  tip_profile::PointProfile at_section_top_depth(in.column, depths, plug_friction);
   const double v = in.pile.vertical_increment;
   for (int j = 1; j <= in.row_count; ++j) {
     const double y = (j - 1) * v;
-    const double at_row =
-        j == 1 ? tip.point_plug_friction(1) : tip_profile::value_at_depth(column, plug_friction, y);
+    const double at_row = j == 1 ? tip.point_plug_friction(1) : at_row_depth.value_at(y);
     const double end_depth = y - in.pile.end_section_length;
     const double at_section_top =
-        (j == 1 || end_depth <= TOL_1E_6)
-            ? 0.0
-            : tip_profile::value_at_depth(column, plug_friction, end_depth);
+        (j == 1 || end_depth <= TOL_1E_6) ? 0.0 : at_section_top_depth.value_at(end_depth);
     tip.row_end_section_plug_friction(j) = at_row - at_section_top;
     tip.row_end_section_plug_increment(j) =
         j == 1 ? tip.row_end_section_plug_friction(1)
@@ -136,7 +136,8 @@ void compute_end_section_plug_friction_at_rows(const MethodInputs& in, TipCapaci
 }
 
 // Step 6: the annulus tip at the rows, at the row depth or averaged over the tip window.
-void compute_annulus_tip_at_rows(const MethodInputs& in, TipCapacityWork& tip) {
+void compute_annulus_tip_at_rows(const MethodInputs& in, const SegmentDepths& depths,
+                                 TipCapacityWork& tip) {
   const PileSegments& column = in.column;
   const int n = column.segment_count;
   const int m = in.row_count;
@@ -144,9 +145,9 @@ void compute_annulus_tip_at_rows(const MethodInputs& in, TipCapacityWork& tip) {
   const double v = in.pile.vertical_increment;
   // A negative averaging option is taken as no averaging, here and for the plugged tip.
   if (in.run.tip_averaging_option < 1) {
+    tip_profile::PointProfile profile(column, depths, annulus);
     for (int j = 1; j <= m; ++j) {
-      tip.row_annulus_tip(j) =
-          j == 1 ? annulus(1) : tip_profile::value_at_depth(column, annulus, (j - 1) * v);
+      tip.row_annulus_tip(j) = j == 1 ? annulus(1) : profile.value_at((j - 1) * v);
     }
     return;
   }
@@ -157,9 +158,8 @@ void compute_annulus_tip_at_rows(const MethodInputs& in, TipCapacityWork& tip) {
         (annulus(2 * i - 1) + annulus(2 * i)) / 2.0 * tip_profile::segment_thickness(column, i);
   }
   const auto integral = [&tip](int i) { return tip.seg_annulus_integral(i); };
-  for (int j = 1; j <= m; ++j) {
-    tip.row_annulus_tip(j) = tip_profile::window_mean(column, annulus, integral, (j - 1) * v, w);
-  }
+  tip_profile::IntegratedProfile profile(column, depths, annulus, integral);
+  for (int j = 1; j <= m; ++j) tip.row_annulus_tip(j) = profile.window_mean((j - 1) * v, w);
 }
 
 }  // namespace
@@ -188,8 +188,10 @@ void compute_tip_capacity_from_unit_end_bearing(const MethodInputs& in, const Me
                                                 TipCapacityWork& tip, MethodResult& own) {
   compute_annulus_tip_at_points(in, row, tip);
   compute_plug_friction_at_points(in, row, own, tip);
-  compute_end_section_plug_friction_at_rows(in, tip);
-  compute_annulus_tip_at_rows(in, tip);
+  // The segment bottoms that every depth look-up of this tip reads, summed once.
+  const SegmentDepths depths = tip_profile::segment_depths(in.column);
+  compute_end_section_plug_friction_at_rows(in, depths, tip);
+  compute_annulus_tip_at_rows(in, depths, tip);
   select_plugged_or_unplugged_tip(in, row, tip, own);
 }
 

@@ -1,19 +1,36 @@
 #pragma once
 // Reading a quantity that is known at the top and the bottom of every soil segment (the unit
-// end bearing, the annulus and plugged tips, the cumulative plug friction) at a vertical depth,
-// and integrating it from the ground surface down, for the tip computation.
+// end bearing, the annulus and plugged tips, the cumulative plug friction) at vertical depths
+// down the rows, and integrating it from the ground surface down, for the tip computation.
 //
-// The containing segment is found by summing the segment thicknesses from the surface until the
-// depth lies within 1e-6 of the running sum, so a depth on a segment boundary belongs to the
-// segment above it. Values vary linearly within a segment. Below the deepest segment of the
-// soil column the bottom value of the last segment is held (the tip averaging window can reach
-// up to three diameters below the tip, the soil profile is only required to reach two), and a
-// segment of zero thickness gives its top value.
+// A depth lies in the first segment whose summed thickness it does not pass by more than 1e-6
+// (capacity/segment_cursor.h), so a depth on a segment boundary belongs to the segment above
+// it. Values vary linearly within a segment. Below the deepest segment of the soil column the
+// bottom value of the last segment is held (the tip averaging window can reach up to three
+// diameters below the tip, the soil profile is only required to reach two), and a segment of
+// zero thickness gives its top value.
+//
+// Each profile is made once per tip computation: the segment integrals are summed from the
+// ground surface once, and each kind of depth it is asked for (the row, the window's top, the
+// window's bottom) has a cursor of its own that goes down the column with the rows.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "capacity/segment_cursor.h"
+#include "capacity/segment_depths.h"
 #include "common/constants.h"
+#include "common/errors.h"
 #include "common/records.h"
 
 namespace varno::tip_profile {
+
+double segment_thickness(const PileSegments& seg, int i);
+
+// The column's segments with their thicknesses bottom - top, summed from the ground surface.
+SegmentDepths segment_depths(const PileSegments& seg);
 
 struct SegmentAtDepth {
   int segment = 0;            // containing segment, 0 when the column holds no segment
@@ -22,52 +39,106 @@ struct SegmentAtDepth {
   bool below_column = false;  // the depth lies below the deepest segment
 };
 
-double segment_thickness(const PileSegments& seg, int i);
-
-SegmentAtDepth find_segment_at_depth(const PileSegments& seg, double depth);
-
-// point(p) gives the value at point p (2i - 1 top, 2i bottom of segment i).
+// The values at the points, read at depths; point(p) gives the value at point p (2i - 1 top,
+// 2i bottom of segment i).
 template <typename PointValue>
-double value_at_depth(const PileSegments& seg, PointValue point, double depth) {
-  const SegmentAtDepth at = find_segment_at_depth(seg, depth);
-  if (at.segment < 1) return 0.0;
-  const int k = at.segment;
-  if (at.below_column) return point(2 * k);
-  const double h = segment_thickness(seg, k);
-  if (!(h > 0.0)) return point(2 * k - 1);
-  return point(2 * k - 1) + (point(2 * k) - point(2 * k - 1)) / h * at.offset;
-}
+class PointProfile {
+ public:
+  PointProfile(const PileSegments& seg, const SegmentDepths& depths, PointValue point)
+      : seg_(seg), depths_(depths), point_(point), at_(depths) {}
 
-// Integral of the value from the ground surface down to the depth: the segment integrals
-// seg_integral(i) of the segments above, plus the trapezoid within the containing segment.
-template <typename PointValue, typename SegmentIntegral>
-double integral_to_depth(const PileSegments& seg, PointValue point, SegmentIntegral seg_integral,
-                         double depth) {
-  const SegmentAtDepth at = find_segment_at_depth(seg, depth);
-  if (at.segment < 1) return 0.0;
-  const int k = at.segment;
-  double sum = 0.0;
-  for (int i = 1; i < k; ++i) sum += seg_integral(i);
-  if (at.below_column) {
-    // The whole column, then the last point's value held below it.
-    return sum + seg_integral(k) + point(2 * k) * (depth - at.bottom_sum);
+  double value_at(double depth) { return value_at(at_, depth); }
+
+ protected:
+  SegmentAtDepth locate(SegmentCursor& cursor, double depth) const {
+    SegmentAtDepth at;
+    const int n = depths_.segment_count();
+    if (n < 1) return at;
+    const int first = cursor.first_holding(depth);
+    const int k = std::min(first, n);
+    at.segment = k;
+    at.bottom_sum = depths_.bottom(k);
+    at.offset = k == 1 ? depth : depth - at.bottom_sum + segment_thickness(seg_, k);
+    at.below_column = first > n;
+    return at;
   }
-  const double a = value_at_depth(seg, point, depth);
-  return sum + (point(2 * k - 1) + a) / 2.0 * at.offset;
-}
 
-// Mean of the value over the window [depth - half_height, depth + half_height]. The part of the
-// window above the ground surface counts as zero but the mean is still taken over the full
-// window height. A window of no height gives the value at the depth itself.
-template <typename PointValue, typename SegmentIntegral>
-double window_mean(const PileSegments& seg, PointValue point, SegmentIntegral seg_integral,
-                   double depth, double half_height) {
-  if (!(half_height > 0.0)) return value_at_depth(seg, point, depth);
-  const double lower = integral_to_depth(seg, point, seg_integral, depth + half_height);
-  const double upper_depth = depth - half_height;
-  const double upper =
-      upper_depth < TOL_1E_4 ? 0.0 : integral_to_depth(seg, point, seg_integral, upper_depth);
-  return (lower - upper) / (2.0 * half_height);
-}
+  double value_in(const SegmentAtDepth& at) const {
+    if (at.segment < 1) return 0.0;
+    const int k = at.segment;
+    if (at.below_column) return point_(2 * k);
+    const double h = segment_thickness(seg_, k);
+    if (!(h > 0.0)) return point_(2 * k - 1);
+    return point_(2 * k - 1) + (point_(2 * k) - point_(2 * k - 1)) / h * at.offset;
+  }
+
+  double value_at(SegmentCursor& cursor, double depth) const {
+    return value_in(locate(cursor, depth));
+  }
+
+  const PileSegments& seg_;
+  const SegmentDepths& depths_;
+  PointValue point_;
+  SegmentCursor at_;
+};
+
+// The same with the integral from the ground surface and the mean over a window; seg_integral(i)
+// gives the integral of the value over segment i.
+template <typename PointValue>
+class IntegratedProfile : public PointProfile<PointValue> {
+ public:
+  template <typename SegmentIntegral>
+  IntegratedProfile(const PileSegments& seg, const SegmentDepths& depths, PointValue point,
+                    SegmentIntegral seg_integral)
+      : PointProfile<PointValue>(seg, depths, point),
+        integral_(depths),
+        upper_(depths),
+        lower_(depths) {
+    // above_(k) = the integrals of segments 1..k summed from the surface, above_(0) = 0.
+    const int n = depths.segment_count();
+    if (n > MAX_COLUMN_SEGMENTS) {
+      throw InternalError("a soil column of " + std::to_string(n) + " segments");
+    }
+    double sum = 0.0;
+    above_[0] = 0.0;
+    for (int i = 1; i <= n; ++i) {
+      sum += seg_integral(i);
+      above_[static_cast<std::size_t>(i)] = sum;
+    }
+  }
+
+  // Integral of the value from the ground surface down to the depth: the segments above, plus
+  // the trapezoid within the containing segment.
+  double integral_to(double depth) { return integral_to(integral_, depth); }
+
+  // Mean of the value over the window [depth - half_height, depth + half_height]. The part of
+  // the window above the ground surface counts as zero but the mean is still taken over the
+  // full window height. A window of no height gives the value at the depth itself.
+  double window_mean(double depth, double half_height) {
+    if (!(half_height > 0.0)) return this->value_at(depth);
+    const double lower = integral_to(lower_, depth + half_height);
+    const double upper_depth = depth - half_height;
+    const double upper = upper_depth < TOL_1E_4 ? 0.0 : integral_to(upper_, upper_depth);
+    return (lower - upper) / (2.0 * half_height);
+  }
+
+ private:
+  double integral_to(SegmentCursor& cursor, double depth) const {
+    const SegmentAtDepth at = this->locate(cursor, depth);
+    if (at.segment < 1) return 0.0;
+    const int k = at.segment;
+    const double sum = above_[static_cast<std::size_t>(k - 1)];
+    if (at.below_column) {
+      // The whole column (k is the last segment), then the last point's value held below it.
+      return above_[static_cast<std::size_t>(k)] + this->point_(2 * k) * (depth - at.bottom_sum);
+    }
+    return sum + (this->point_(2 * k - 1) + this->value_in(at)) / 2.0 * at.offset;
+  }
+
+  std::array<double, MAX_COLUMN_SEGMENTS + 1> above_;  // only 0..n are formed and read
+  SegmentCursor integral_;
+  SegmentCursor upper_;
+  SegmentCursor lower_;
+};
 
 }  // namespace varno::tip_profile

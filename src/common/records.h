@@ -1,6 +1,7 @@
 #pragma once
-// The shared records of one analysis. A State holds all of them and is made fresh (all zero)
-// for every call of the entry point, so nothing of an earlier call can reach a later one.
+// The shared records of one analysis. A State holds all of them and is made fresh (reading as
+// all zero) for every call of the entry point, so nothing of an earlier call can reach a later
+// one; making it costs only what the call then uses of it.
 // Values stay in the input's unit system; each routine converts where it computes.
 
 #include <cstdint>
@@ -198,6 +199,9 @@ struct TipCapacityWork {
 // method's own computation writes it (its side-friction routine, and the tip computations of
 // its tip code); the tables, the plot rows and the load-transfer hand-over read it.
 struct MethodResult {
+  // Written out so that the nine of MethodResults are each made empty, not zeroed whole.
+  MethodResult() {}
+
   int method_computed = 0;  // 1 once its side resistance and tip are computed in this call
   // Cumulative side resistance as the table prints it (kip / kN): unfactored with lrfd_option
   // 0, with the LRFD friction factors with 1.
@@ -273,6 +277,11 @@ struct FileNames {
 };
 
 struct State {
+  // Made empty member by member. The constructor is written out so that a value-initialised
+  // State (std::make_unique<State>()) is not first zeroed whole: every member starts empty by
+  // itself, its arrays reading as zero until a run writes them (common/indexed_array.h).
+  State() {}
+
   RunOptions run;
   UnitFactors units;  // of run.unit_system, made by the input reader
   PileProperties pile;

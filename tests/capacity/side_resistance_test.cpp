@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,54 @@ TEST(UnitFrictionAtDepth, LinearWithinSegmentsBoundaryTakesTheSegmentAbove) {
   // No soil column at all: no friction.
   s->seg.segment_count = 0;
   EXPECT_EQ(unit_friction_at_depth(seg, pairs, 0.0, 0.0), 0.0);
+}
+
+// The unit friction as the design states it, the heights summed from the ground surface at
+// every depth until the depth lies within 1e-6 of the sum.
+double friction_summed_from_the_surface(const PileSegments& seg,
+                                        const PointPairs<MAX_COLUMN_SEGMENTS>& pairs, double x) {
+  const double h1 = seg.seg_height(1);
+  if (x - h1 <= TOL_1E_6) return pairs.top(1) + (pairs.bottom(1) - pairs.top(1)) / h1 * x;
+  double depth = h1;
+  for (int k = 2; k <= seg.segment_count; ++k) {
+    const double h = seg.seg_height(k);
+    depth += h;
+    if (x - depth <= TOL_1E_6) {
+      return pairs.top(k) + (pairs.bottom(k) - pairs.top(k)) / h * (x - depth + h);
+    }
+  }
+  return pairs.bottom(seg.segment_count);
+}
+
+// 500 segments of 0.2 ft with the heights the soil column stores (bottom - top, which drift in
+// their last bits), friction pairs of very different sizes, and the rows of a vertical pile (on
+// the boundaries) and of a battered one (inside the segments), read down the pile as the
+// accumulation reads them and then up: every value exactly as summed from the surface.
+TEST(UnitFrictionAtDepth, FiveHundredSegmentsReadExactlyAsSummedFromTheSurface) {
+  auto s = testing::StateBuilder()
+               .segments(MAX_SEGMENTS, 0.2)
+               .each_segment([](PileSegments& seg, int i) {
+                 seg.seg_height(i) = seg.seg_bottom_depth(i) - seg.seg_top_depth(i);
+               })
+               .build();
+  for (int i = 1; i <= MAX_SEGMENTS; ++i) {
+    const double scale = (i / 37) % 2 == 0 ? 1.0e5 : 1.0e-4;  // layers of 37 segments
+    s->side.segment_friction.top(i) = scale * (1.0 / 3.0 + 0.01 * i);
+    s->side.segment_friction.bottom(i) = scale * (2.0 / 3.0 + std::sqrt(i));
+  }
+  const auto& pairs = s->side.segment_friction;
+  for (const double v : {0.2, 0.2 * std::cos(10.0 / DEGREES_PER_RADIAN)}) {
+    std::vector<double> depths;
+    for (int j = 1; j <= MAX_ROWS; ++j) depths.push_back((j - 1) * v);
+    UnitFrictionAtDepths down(s->seg, pairs, 0.0);
+    for (const double x : depths) {
+      ASSERT_EQ(down(x), friction_summed_from_the_surface(s->seg, pairs, x)) << v << " " << x;
+    }
+    UnitFrictionAtDepths up(s->seg, pairs, 0.0);
+    for (auto x = depths.rbegin(); x != depths.rend(); ++x) {
+      ASSERT_EQ(up(*x), friction_summed_from_the_surface(s->seg, pairs, *x)) << v << " " << *x;
+    }
+  }
 }
 
 TEST(AccumulateSideResistance, ThreeIncrementRulesOnOneColumn) {

@@ -8,8 +8,10 @@
 // whose plug the program decides (SI); for USACE, Revised Lambda and the user's unit load
 // transfers one pile each; for each cone-based method one pile (NGI from a CPT profile, ICP/MTD
 // with the clay rule's report lines, Fugro 2004 in tension from blow counts, UWA alone selected
-// after the lines of the other two). The record with the path to the files and the record with
-// the date and time depend on where and when the run happens and are compared as masks.
+// after the lines of the other two); and a long battered pile of 481 result rows on more than
+// 500 segments, its 3-diameter tip window reaching below the soil column. The record with the
+// path to the files and the record with the date and time depend on where and when the run
+// happens and are compared as masks.
 //
 // The references under golden/ change only where the engine's output is meant to change. To
 // write them anew from the engine, run this test with VARNO_UPDATE_GOLDEN=1 and check every
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"usace_clay_over_sand", false}, GoldenCase{"revised_lambda_clay", false},
         GoldenCase{"user_units_battered", false}, GoldenCase{"ngi_clay_over_sand", false},
         GoldenCase{"icp_clay_warnings", false}, GoldenCase{"fugro_tension", false},
-        GoldenCase{"uwa_only_selected", false}),
+        GoldenCase{"uwa_only_selected", false}, GoldenCase{"long_battered_pile", false}),
     [](const ::testing::TestParamInfo<GoldenCase>& run) { return std::string(run.param.name); });
 
 }  // namespace

@@ -49,6 +49,9 @@ struct EngineRun {
     write_names();
   }
   int run() {
+    // The previous call's state goes first, as the entry point's does, so that the new one is
+    // likely made in the memory the old one left.
+    state.reset();
     state = std::make_unique<State>();
     result = call.run(dir.path(), *state);
     return result;
@@ -121,6 +124,50 @@ TEST(RunSequence, RepeatedCallsGiveTheSameFilesBecauseEveryCallStartsFresh) {
   ASSERT_EQ(run.run(), 0);
   EXPECT_EQ(run.report(), first_report);
   EXPECT_EQ(run.plot(), first_plot);
+}
+
+// A second pile that reaches further than the clay pile in every store: SI units, a closed 406 mm
+// pipe 30 m long in sand under clay at 0.25 m increments (240 segments, 113 rows against 100 and
+// 66), tip averaging, a CPT profile, tension with a reduction factor, an area table, t-z and
+// tip-curve multipliers, its own tip movements and verification depths.
+testing::InputFileBuilder long_si_pile() {
+  testing::InputFileBuilder input;
+  input.units_and_counts = "2 3 4 1";
+  input.pile_line = "0 0 406 380 200000000 30 2 0 0 1";
+  input.pile_options = "0 0.25 1 0 4 0 0";
+  input.depth_and_area = "60 0";
+  input.soil = {"0 2 0 18 0 0",   "0 0 30 20 1 20 0 0 0 1 1 0 5 0.8",
+                "12 2 0 8 0 0",   "0 0 80 50 1 20 0 0 0 1 1 0 5 0.8",
+                "12 1 0 10 33 0", "0 0 0 25 0 0 0 0 0 1 1 0 0.004 0",
+                "60 1 0 10 37 0", "0 0 0 45 0 0 0 0 0 1 1 0 0.004 0"};
+  input.verification = "1\n3\n2\n14\n27";
+  input.loading = "1 0.7";
+  input.area_table = "3 2\n0 0.02\n10 0.02\n30 0.015";
+  input.tz_multipliers = "1\n2\n0 1.0 1.0\n20 1.2 0.9";
+  input.tip_movements = "1\n4\n0.0001\n0.002\n0.01\n0.05";
+  input.tip_curve = "1\n1.1 0.9";
+  return input;
+}
+
+// Nothing of one call reaches the next: two different piles alternate, and each call writes
+// exactly the files of that pile's first call.
+TEST(RunSequence, AlternatingPilesEachGiveTheirOwnFiles) {
+  EngineRun run;
+  const auto files = [&run](const testing::InputFileBuilder& input, const char* cpt) {
+    run.write_input(input);
+    testing::write_file(run.dir / "pile.cpt", cpt);
+    EXPECT_EQ(run.run(), 0) << run.errors.str();
+    return run.report() + run.plot();
+  };
+  const char* no_cpt = "0 0\r\n";
+  const char* cpt = "0 3\r\n0 500\r\n20 4000\r\n60 12000\r\n";
+  const std::string clay = files(clay_pile(), no_cpt);
+  const std::string si = files(long_si_pile(), cpt);
+  ASSERT_NE(clay, si);
+  for (int call = 0; call < 2; ++call) {
+    EXPECT_EQ(files(clay_pile(), no_cpt), clay) << call;
+    EXPECT_EQ(files(long_si_pile(), cpt), si) << call;
+  }
 }
 
 TEST(RunSequence, ASoilProfileShorterThanThePileStopsAndEmptiesThePlotFile) {
