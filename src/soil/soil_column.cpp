@@ -160,13 +160,16 @@ void prepare_soil_column(State& state) {
   SoilProfile& soil = state.soil;
 
   // Snap the profile points to the computation increment, each against the point above as
-  // already snapped: a thin layer vanishes or grows to one increment.
+  // already snapped: a thin layer vanishes or grows to one increment. A gap of exactly half an
+  // increment grows; the comparisons allow the depth tolerance, so that a gap typed as half an
+  // increment (2.48 ft of 4.96 ft, computed as 2.479999999999997) is not taken for less by the
+  // rounding of one unit system and not of the other.
   const double dz = pile.length_increment;
   for (int i = 2; i <= soil.point_count; ++i) {
     const double gap = soil.point_depth(i) - soil.point_depth(i - 1);
-    if (gap < 0.5 * dz) {
+    if (gap < 0.5 * dz - TOL_1E_6) {
       soil.point_depth(i) = soil.point_depth(i - 1);
-    } else if (gap < dz) {
+    } else if (gap < dz - TOL_1E_6) {
       soil.point_depth(i) = soil.point_depth(i - 1) + dz;
     }
   }

@@ -198,6 +198,20 @@ INSTANTIATE_TEST_SUITE_P(
         SnapCase{{0, 10, 10, 20}, {0, 10, 10, 20}, "a boundary stays together"},
         SnapCase{{0, 0.4, 0.8, 5}, {0, 0, 1, 5}, "each against the point above as snapped"}));
 
+TEST(Snapping, AGapOfHalfAnIncrementGrowsInBothUnitSystems) {
+  // Points 0, 58.34 and 60.82 ft with dz = 4.96 ft: the gap of 2.48 ft is half an increment
+  // and grows to one, 58.34 + 4.96 = 63.30 ft. In doubles 60.82 - 58.34 is 2.479999999999997 in
+  // feet but 0.755904000000001 against 0.755904 in metres: the tie went the other way in
+  // English only.
+  for (const bool si : {false, true}) {
+    const double l = si ? 0.3048 : 1.0;
+    auto s = english_pile(50.0 * l, 4.96 * l, 80.0 * l, si);
+    for (const double d : {0.0, 58.34, 60.82, 80.0}) add_point(*s, d * l, {{TYPE, 1.0}});
+    prepare_soil_column(*s);
+    EXPECT_NEAR(s->soil.point_depth(3), (58.34 + 4.96) * l, 1e-9) << (si ? "SI" : "English");
+  }
+}
+
 // --- Soil values at the segment middles ---
 
 TEST(SegmentValues, InterpolatedAtTheMiddleAndTakenFromTheLayerBelowABoundary) {
