@@ -47,9 +47,7 @@ class Pile {
   int unit_system_;
   bool as_typed_;
   bool si_ = false;
-  double typed(double v, double step) const {
-    return as_typed_ ? std::round(v / step) * step : v;
-  }
+  double typed(double v, double step) const { return as_typed_ ? std::round(v / step) * step : v; }
   // English to the file's unit system.
   double ft(double v) const { return si_ ? typed(v, 0.01) * 0.3048 : typed(v, 0.01); }
   double in(double v) const { return si_ ? typed(v, 0.01) * 25.4 : typed(v, 0.01); }
@@ -91,7 +89,7 @@ inline void Pile::write(std::string& dat, std::string& cpt) {
   // The increment: at most 500 rows along the pile and 500 increments of soil.
   // A margin over the required depth, so that its conversion to SI cannot turn equality into a
   // soil profile short by a rounding.
-  const double soil_extra = real(0.01, 40.0);
+  const double soil_extra = real(0.05, 40.0);
   const double required = embedded * cosb + 2.0 * od / 12.0;
   const double deepest = required + soil_extra;
   const double min_increment = std::max({0.05, embedded / 499.0, deepest / 499.0});
@@ -214,8 +212,9 @@ inline void Pile::write(std::string& dat, std::string& cpt) {
       const double lrfd_f = chance(0.7) ? 1.0 : real(0.2, 1.0);
       const double lrfd_q = chance(0.7) ? 1.0 : real(0.2, 1.0);
       // Column 17: the reference tip movement of sand (in / m), the adhesion case of clay. A silt
-      // reads it as both, which no one pile can give alike in both unit systems: 0 for silt.
-      const double col17 = sand ? given(col17_given, 0.1, 3.0) : (type == 3.0 ? 0.0 : col17_clay);
+      // (or a fractional code) reads it as both, which no one pile can give alike in both unit
+      // systems: 0 for them.
+      const double col17 = sand ? given(col17_given, 0.1, 3.0) : (type == 2.0 ? col17_clay : 0.0);
       const double zpeak = given(zpeak_given, 0.05, 2.0);
       const double residual = given(residual_given, 0.2, 1.0);
       f << num(psf(max_friction)) << ' ' << num(psf(max_bearing)) << ' ' << num(psf(cu)) << ' '
