@@ -5,7 +5,12 @@
 // same head loads and movements, within the differences that the constants given per unit
 // system cause (47.8 kPa per ksf of API RP-2A, its SI end-bearing ladder, a reference pressure
 // of 2.1168 ksf against 100 kPa, ...): by default 2.5 % of the larger value and 0.5 kN
-// (WHOLE_RUN_TOLERANCE sets the relative part). A larger difference is a finding.
+// (WHOLE_RUN_TOLERANCE sets the relative part). A larger difference is a finding, to be judged
+// by hand: besides the known differences skipped below, a typed value can fall exactly on a
+// band edge of a rule (psi = 0.25 of the NGI clay rule, a gap of exactly half an increment) and
+// go either way by the rounding of each unit system; column 17 holds a sand's reference tip
+// movement in in or m and a clay's adhesion case, which a pair of points joining the two mixes;
+// and the plug friction over an enhanced end section can fall below zero.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -74,11 +79,17 @@ bool known_tip_difference(const varno::State& e, const varno::State& s) {
   return si_m < 1.0 || std::abs(english_m - si_m) > 1e-6 * std::max(1.0, si_m);
 }
 bool known_usace_difference(const varno::State& s) { return s.run.usace_long_pile_option == 1; }
+//  - the USACE end bearing takes, with the critical depth by stress, the depth at which its own
+//    side friction finds 3.5 ksf or 168 kPa (167.58 kPa is 3.5 ksf): one segment apart at times.
+bool known_usace_tip_difference(const varno::State& s) {
+  return s.run.critical_depth_option == varno::critical_depth_option::BY_STRESS;
+}
 
 // The first difference beyond the tolerance, or nothing.
 std::string compare(const varno::State& e, const varno::State& s) {
   const bool skip_tip = known_tip_difference(e, s);
   const bool skip_usace = known_usace_difference(s);
+  const bool skip_usace_tip = known_usace_tip_difference(s);
   const int m = e.grid.row_count;
   if (s.grid.row_count != m) return "the row counts differ";
   for (int method = 1; method <= varno::method::COUNT; ++method) {
@@ -93,7 +104,7 @@ std::string compare(const varno::State& e, const varno::State& s) {
       const double tip_e = re.tip_capacity(j) * KN_PER_KIP;
       const double tip_s = rs.tip_capacity(j);
       if (differ(side_e, side_s)) return describe("side resistance", method, j, side_e, side_s);
-      if (skip_tip) continue;
+      if (skip_tip || (skip_usace_tip && method == varno::method::USACE)) continue;
       if (differ(tip_e, tip_s)) return describe("tip", method, j, tip_e, tip_s);
       if (differ(side_e + tip_e, side_s + tip_s)) {
         return describe("total", method, j, side_e + tip_e, side_s + tip_s);
@@ -101,7 +112,10 @@ std::string compare(const varno::State& e, const varno::State& s) {
     }
   }
   // The load-settlement curve follows the tip and the unit friction of its method.
-  if (skip_tip || (skip_usace && e.run.load_transfer_method == varno::method::USACE)) return {};
+  if (skip_tip ||
+      ((skip_usace || skip_usace_tip) && e.run.load_transfer_method == varno::method::USACE)) {
+    return {};
+  }
   const auto& pe = e.settlement.points;
   const auto& ps = s.settlement.points;
   if (pe.size() != ps.size()) return "the numbers of load-settlement points differ";

@@ -13,9 +13,10 @@
 //
 // Findings (the fuzzer aborts on each): a crash, a sanitizer report or a hang (libFuzzer's own);
 // an "internal error" (a fault the engine caught in itself); and, in a completed run, a value
-// that is not finite in the results the engine keeps, or a numeric field of the report or the
-// plot data file written as asterisks (a non-finite value, or a number no pile of the
-// structured ranges can reach).
+// that is not finite in the results the engine keeps, a unit side friction below zero (or a
+// tip below zero in compression), or a numeric field of the report or the plot data file
+// written as asterisks (a non-finite value, or a number no pile of the structured ranges can
+// reach).
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -79,7 +80,7 @@ bool all_finite(const Array& a, int n) {
   return true;
 }
 
-std::string non_finite_result(const varno::State& s) {
+std::string implausible_result(const varno::State& s) {
   const int m = s.grid.row_count;
   for (int method = 1; method <= varno::method::COUNT; ++method) {
     const varno::MethodResult& r = s.results.of(method);
@@ -88,6 +89,25 @@ std::string non_finite_result(const varno::State& s) {
         !all_finite(r.tip_capacity, m) || !all_finite(r.unfactored_tip_capacity, m) ||
         !all_finite(r.plug_length, m)) {
       return "method " + std::to_string(method) + " holds a value that is not finite";
+    }
+  }
+  // No method's unit side friction pulls against the load, and in compression no tip does.
+  const bool compression = s.run.loading_type != varno::loading::TENSION;
+  for (int method = 1; method <= varno::method::COUNT; ++method) {
+    const varno::MethodResult& r = s.results.of(method);
+    if (r.method_computed != 1) continue;
+    for (int j = 1; j <= m; ++j) {
+      if (r.method_unit_friction(j) < -1e-9) {
+        return "method " + std::to_string(method) + " has a negative unit side friction at row " +
+               std::to_string(j);
+      }
+      // Known and left to the tip's own change: with an enhanced end section the plug friction
+      // over it can fall from one row to the next, and the unplugged tip then accumulates that
+      // fall into a mobilised plug friction, and a tip, below zero.
+      if (compression && s.pile.end_section_given != 1 && r.unfactored_tip_capacity(j) < -1e-9) {
+        return "method " + std::to_string(method) + " has a negative tip in compression at row " +
+               std::to_string(j);
+      }
     }
   }
   int i = 0;
@@ -112,7 +132,7 @@ void run_one(const std::string& dat, const std::string& cpt, bool structured) {
     std::fprintf(stderr, "refused: %s\n", run.errors.c_str());
   }
   if (run.result != varno::result_code::COMPLETED) return;
-  if (const std::string what = non_finite_result(*g_state); !what.empty()) {
+  if (const std::string what = implausible_result(*g_state); !what.empty()) {
     finding(what, dat, cpt, "");
   }
   // Raw files may ask for any size of pile; only the structured ranges bound the numbers.
