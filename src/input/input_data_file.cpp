@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "capacity/method_table.h"
 #include "common/codes.h"
 #include "common/constants.h"
 #include "input/free_format_reader.h"
@@ -225,9 +226,10 @@ void read_method_selection(State& state, InputUnit& unit) {
   for (int m = 1; m <= method::COUNT; ++m)
     items.push_back(FreeFormatItem::integer(kMethodFlagNames[m - 1], run.method_selected(m)));
   read_free_format(unit, "record 8 (method selection)", items);
+  // The cone-based methods are the rows of the method table behind the CPT option.
   int cone_methods = 0;
-  for (int m = method::NGI; m <= method::UWA; ++m)
-    if (run.method_selected(m) == 1) ++cone_methods;
+  for (const MethodRow& row : METHOD_TABLE)
+    if (row.gate == MethodGate::CPT_OPTION && run.method_selected(row.method) == 1) ++cone_methods;
   run.cpt_option = run.cpt_flag == 1 && cone_methods >= 1 ? 1 : 0;
 }
 
