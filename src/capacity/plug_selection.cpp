@@ -191,7 +191,12 @@ void select_plugged_or_unplugged_tip(const MethodInputs& in, const MethodRow& ro
     const double y = (j - 1) * v;
     const double annulus = tip.row_annulus_tip(j);
     const double increment = tip.row_end_section_plug_increment(j);
-    const double unplugged = j == 1 ? annulus : x(j - 1) + increment + annulus;
+    // The plug friction mobilised inside the end section is never below zero: where weaker
+    // soil enters the end section after the plug has taken only part of a step's friction, the
+    // fall of the end-section friction releases what was mobilised, no more, and the plug
+    // cannot pull the pile out of the ground under a compressive load.
+    const double entered = j == 1 ? 0.0 : std::max(0.0, x(j - 1) + increment);
+    const double unplugged = j == 1 ? annulus : entered + annulus;
     tip.row_unplugged_tip(j) = unplugged;
     double& plugged = tip.row_plugged_tip(j);
     const double step_along_pile = j == 1 ? 0.0 : (y - (j - 2) * v) * along_pile;
@@ -219,7 +224,7 @@ void select_plugged_or_unplugged_tip(const MethodInputs& in, const MethodRow& ro
       if (tension) plugged = weight.at(y);
       tip_value = tension ? plugged : unplugged;
       if (j >= 2) {
-        x(j) = x(j - 1) + increment;
+        x(j) = entered;
         plug_length(j) = plug_length(j - 1) + step_along_pile;
       }
       flag = solid_end_section ? plug_state::PLUGGED : plug_state::UNPLUGGED;

@@ -352,6 +352,45 @@ TEST(PlugSelection, TensionPlugDoesNotGrowWhereEndSectionFrictionDoesNotIncrease
   }
 }
 
+// Where weaker soil enters an enhanced end section after the plug took only part of a step's
+// friction, the end-section friction falls by more than was mobilised: the mobilised plug
+// friction stops at zero and the tip under compression at the annulus, never below it.
+// Open pipe 24/12 in, end section 1 ft long with the pipe's inside diameter, embedded 4 ft,
+// code 1 pairs (1, 1) ksf in segments 1-2 and none below: 4k of plug friction per segment.
+// q at 0..4 ft: 0, 1, 1, 0.5, 0.5 ksf, so Ag = 3k q and Pc = 4k q.
+//   PE (friction of the 1 ft just above the row): 0, 4k, 8k - 4k = 4k, 8k - 8k = 0, 0
+//   dPE: 0, 4k, 0, -4k, 0
+//   row 1: U = 0 = Pc -> unplugged branch, tip 0, X 0
+//   row 2: U = 0 + 4k + 3k = 7k > Pc 4k -> plugged, tip 4k; r = 4k - 0 - 3k = k, X = k
+//   row 3: U = k + 0 + 3k = 4k = Pc -> unplugged, tip 4k, X = k
+//   row 4: k - 4k = -3k would give U = -3k + 1.5k = -1.5k; X = 0, U = 1.5k < Pc 2k -> tip 1.5k
+//   row 5: U = 0 + 0 + 1.5k = 1.5k < 2k -> tip 1.5k, X = 0
+TEST(PlugSelection, PlugFrictionReleasedByAnEndSectionStopsAtZero) {
+  auto s = layered_open_pipe(ENGLISH_UNITS);
+  s->pile.end_section_length = 1.0;
+  s->pile.end_section_inside_diameter = 12.0;
+  auto& pairs = fhwa(*s).plug_segment_friction;
+  for (int i = 1; i <= 6; ++i) {
+    pairs.top(i) = i <= 2 ? 1.0 : 0.0;
+    pairs.bottom(i) = i <= 2 ? 1.0 : 0.0;
+  }
+  testing::set_unit_end_bearing(*s, {0.0, 1.0, 1.0, 0.5, 0.5, 0.5, 0.5});
+  compute_tip_capacity_from_unit_end_bearing(*s);
+  const double k = K4;
+  const double increment[] = {0, 4 * k, 0, -4 * k, 0};
+  const double tip[] = {0, 4 * k, 4 * k, 1.5 * k, 1.5 * k};
+  const double x[] = {0, k, k, 0, 0};
+  const int flag[] = {2, 1, 2, 2, 2};
+  for (int j = 1; j <= 5; ++j) {
+    const auto r = static_cast<std::size_t>(j - 1);
+    SCOPED_TRACE(j);
+    EXPECT_NEAR(s->tip.row_end_section_plug_increment(j), increment[r], 1e-12);
+    EXPECT_NEAR(fhwa(*s).unfactored_tip_capacity(j), tip[r], 1e-12);
+    EXPECT_NEAR(s->tip.row_accumulated_plug_friction(j), x[r], 1e-12);
+    EXPECT_EQ(fhwa(*s).plug_flag(j), flag[r]);
+  }
+}
+
 // Each tip code writes the results of its own method and no other's: the tip before and after
 // the bearing factor (both the tip here), the plug state and the plug length. A closed pile:
 // tips 4k q = 8k, 16k, 12k, 18k, 16k, no plug length.
