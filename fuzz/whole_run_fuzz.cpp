@@ -101,10 +101,7 @@ std::string implausible_result(const varno::State& s) {
         return "method " + std::to_string(method) + " has a negative unit side friction at row " +
                std::to_string(j);
       }
-      // Known and left to the tip's own change: with an enhanced end section the plug friction
-      // over it can fall from one row to the next, and the unplugged tip then accumulates that
-      // fall into a mobilised plug friction, and a tip, below zero.
-      if (compression && s.pile.end_section_given != 1 && r.unfactored_tip_capacity(j) < -1e-9) {
+      if (compression && r.unfactored_tip_capacity(j) < -1e-9) {
         return "method " + std::to_string(method) + " has a negative tip in compression at row " +
                std::to_string(j);
       }

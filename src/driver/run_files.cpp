@@ -18,12 +18,15 @@ struct RunFile {
   std::string description;  // how the message names it
   std::string name;
   std::optional<FileIdentity> identity;  // nothing for a file that does not exist (yet)
-  std::string normalised;                // the absolute path, links of existing parts resolved
+  // The absolute path, links of existing parts resolved: only for a file that does not exist,
+  // since two existing files compare by identity (and resolving costs a look-up per part).
+  std::string normalised;
 };
 
 RunFile run_file(std::string description, std::string name) {
   RunFile file{std::move(description), std::move(name), std::nullopt, {}};
   file.identity = identity_of_path(file.name);
+  if (file.identity) return file;
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(file.name, ec);
   std::filesystem::path path = std::filesystem::weakly_canonical(absolute, ec);
