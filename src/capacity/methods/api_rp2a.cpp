@@ -86,6 +86,12 @@ FrictionPair clay_friction(const PileSegments& column, int i) {
 
 }  // namespace
 
+bool api_takes_sand_rule(double soil_type_code, bool si) {
+  // English compares the type exactly, SI with a tolerance of 1e-6.
+  const double above_sand = soil_type_code - soil_type::SAND;
+  return si ? above_sand <= TOL_1E_6 : above_sand <= 0.0;
+}
+
 double api_interface_angle(double friction_angle) {
   return friction_angle - API_DELTA_REDUCTION_DEGREES;
 }
@@ -137,11 +143,9 @@ MethodWarnings compute_api_side_friction(const MethodInputs& in, SideFrictionWor
   const bool si = in.units.si;
   const PileSegments& column = in.column;
   for (int i = 1; i <= column.segment_count; ++i) {
-    // English takes the sand rule for a type of 1 or less, SI within 1e-6 of it; silt takes the
-    // clay rule in both.
-    const double type_above_sand = column.seg_soil_type(i) - soil_type::SAND;
-    const bool sand = si ? type_above_sand <= TOL_1E_6 : type_above_sand <= 0.0;
-    const FrictionPair f = sand ? sand_friction(column, i, si) : clay_friction(column, i);
+    const FrictionPair f = api_takes_sand_rule(column.seg_soil_type(i), si)
+                               ? sand_friction(column, i, si)
+                               : clay_friction(column, i);
     work.segment_friction.top(i) = f.top;
     work.segment_friction.bottom(i) = f.bottom;
     own.plug_segment_friction.top(i) = f.top;

@@ -23,6 +23,10 @@ void api_unit_end_bearing(const MethodInputs& in, const MethodResult& own,
 // segment's maximum unit friction, and for a sand segment marked 9999 the default limit.
 void complete_api_column_defaults(PileSegments& column, const UnitFactors& units);
 
+// Whether a segment takes the sand rule of the side friction: a soil type of 1 or less in
+// English, within 1e-6 of 1 or less in SI; silt and clay take the clay rule.
+bool api_takes_sand_rule(double soil_type_code, bool si);
+
 // Rules that the soil plug friction of the tip shares.
 // The pile-soil friction angle of sand: delta = phi - 5 degrees.
 double api_interface_angle(double friction_angle);

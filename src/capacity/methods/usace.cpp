@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "capacity/methods/api_rp2a.h"
 #include "capacity/unit_end_bearing.h"
 #include "common/chart.h"
 #include "common/codes.h"
@@ -199,9 +200,7 @@ constexpr double CRITICAL_DEPTH_UNSET = TOL_1E_5;  // ft / m
 
 SoilPart soil_part(double soil_type_code, bool si) {
   if (soil_type_code == soil_type::SILT) return SoilPart::SAND_AND_CLAY;
-  const double above_sand = soil_type_code - soil_type::SAND;
-  const bool sand = si ? above_sand <= TOL_1E_6 : above_sand <= 0.0;
-  return sand ? SoilPart::SAND : SoilPart::CLAY;
+  return api_takes_sand_rule(soil_type_code, si) ? SoilPart::SAND : SoilPart::CLAY;
 }
 
 double interface_angle_deg(int pile_type, double friction_angle_deg) {
