@@ -41,6 +41,16 @@ double at(const std::vector<double>& values, std::size_t i) {
   return values[i];
 }
 
+// The unit friction that carries the cumulative side resistance of the rows above up to
+// `total` at row j over one increment of perimeter P and length dz: total / P / dz at the first
+// row, (total - C(j-1)) / P / dz below it, the previous row's slope where the total did not grow.
+double row_slope(double total, const std::vector<double>& cumulative,
+                 const std::vector<double>& slopes, std::size_t j, double p, double dz) {
+  if (j == 0) return total / p / dz;
+  const double f = (total - cumulative[j - 1]) / p / dz;
+  return f < SLOPE_FLOOR ? slopes[j - 1] : f;
+}
+
 }  // namespace
 
 double strength_value(double soil_type_code, double earth_pressure_coefficient,
@@ -167,14 +177,8 @@ Rows side_resistance_rows(const SoilColumn& column, const PileSection& pile,
                         pile.section_area_in2_or_mm2, pile.elastic_modulus_psi_or_kpa, pile.si);
     const double lambda = coefficient(mu, d.strength_ksf_or_kpa, d.stress_ksf_or_kpa);
     const double q = total_side_resistance(lambda, d, p, x);
-    double f = 0.0;
-    if (j == 0) {
-      f = q / p / dz;
-    } else {
-      f = (q - cumulative[j - 1]) / p / dz;
-      if (f < SLOPE_FLOOR) f = slope[j - 1];
-    }
-    slope[j] = std::min(f, at(rows.max_unit_friction_ksf_or_kpa, j));
+    slope[j] = std::min(row_slope(q, cumulative, slope, j, p, dz),
+                        at(rows.max_unit_friction_ksf_or_kpa, j));
     cumulative[j] = dz * p * slope[j] + (j > 0 ? cumulative[j - 1] : 0.0);
   }
 
@@ -184,16 +188,11 @@ Rows side_resistance_rows(const SoilColumn& column, const PileSection& pile,
   if (rows.tension) {
     // The tension factor scales the side resistance once; the unit friction is the slope of
     // the reduced side resistance.
+    auto& c = out.cumulative_side_kip_or_kn;
+    auto& f = out.unit_friction_ksf_or_kpa;
     for (std::size_t j = 0; j < m; ++j) {
-      auto& c = out.cumulative_side_kip_or_kn;
-      auto& f = out.unit_friction_ksf_or_kpa;
       c[j] = rows.tension_reduction_factor * cumulative[j];
-      if (j == 0) {
-        f[j] = c[j] / p / dz;
-      } else {
-        f[j] = (c[j] - c[j - 1]) / p / dz;
-        if (f[j] < SLOPE_FLOOR) f[j] = f[j - 1];
-      }
+      f[j] = row_slope(c[j], c, f, j, p, dz);
     }
   }
 
