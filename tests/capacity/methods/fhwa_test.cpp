@@ -774,23 +774,15 @@ const MethodResult& run_fhwa(State& s) {
 // 60 pcf deep (9.42524 kPa per m), the soil values given in English units and converted.
 std::unique_ptr<State> closed_pipe_in(bool si, double type, double phi, double cu_ksf) {
   const double ft = si ? M_PER_FT : 1.0;
-  const double stress = si ? KPA_PER_KSF : 1.0;
-  testing::StateBuilder b;
-  if (si) b.si();
-  return b.pipe(si ? 304.8 : 12.0, si ? 279.4 : 11.0)
-      .closed_end()
-      .embedded(20.0 * ft)
-      .increment(ft)
-      .segments(30, ft)
+  return testing::closed_pipe_12in(si, 20.0, 30,
+                                   [=](PileSegments& seg, int i, double stress) {
+                                     seg.seg_soil_type(i) = type;
+                                     seg.seg_friction_angle(i) = phi;
+                                     seg.seg_undrained_strength(i) = cu_ksf * stress;
+                                     seg.seg_remolded_strength(i) = cu_ksf * stress;
+                                   })
       .profile_layer(0.0, 30.0 * ft, {{soil_col::SOIL_TYPE, type}})
       .deepest_soil_depth(30.0 * ft)
-      .each_segment([=](PileSegments& seg, int i) {
-        seg.seg_soil_type(i) = type;
-        seg.seg_friction_angle(i) = phi;
-        seg.seg_undrained_strength(i) = cu_ksf * stress;
-        seg.seg_remolded_strength(i) = cu_ksf * stress;
-      })
-      .stress_gradient(0.06 * stress / ft)
       .build();
 }
 
