@@ -41,9 +41,12 @@ double cone_segment_position(const MethodInputs& in, int i) {
   return (i - 1) * in.pile.length_increment;
 }
 
+double cone_signed_distance_above_tip(const MethodInputs& in, int i) {
+  return (in.pile.pile_length - cone_segment_position(in, i)) * in.units.diameter_per_length;
+}
+
 double cone_distance_above_tip(const MethodInputs& in, int i) {
-  const double along = in.pile.pile_length - cone_segment_position(in, i);
-  return std::max(SMALLEST_DISTANCE_ABOVE_TIP, along * in.units.diameter_per_length);
+  return std::max(SMALLEST_DISTANCE_ABOVE_TIP, cone_signed_distance_above_tip(in, i));
 }
 
 double equivalent_radius(double outside_diameter_in_mm, double inside_diameter_in_mm) {
