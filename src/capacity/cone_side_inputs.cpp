@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity/methods/api_rp2a.h"
 #include "capacity/unit_end_bearing.h"
 #include "common/codes.h"
 #include "common/constants.h"
@@ -12,8 +13,6 @@ namespace varno {
 namespace {
 
 constexpr PerUnitSystem SIDE_REFERENCE_PRESSURE{sp(2.0885546f), 100.0};  // ksf, kPa
-// Sand-pile interface angle delta = phi - 5 degrees.
-constexpr double INTERFACE_ANGLE_REDUCTION_DEGREES = 5.0;
 // Smallest distance above the tip, in / mm.
 constexpr double SMALLEST_DISTANCE_ABOVE_TIP = TOL_1E_5;
 
@@ -33,7 +32,8 @@ bool cone_side_takes_sand_rule(double soil_type_code, const UnitFactors& units) 
 }
 
 double cone_sand_interface_friction(double friction_angle_deg) {
-  const double delta = friction_angle_deg - INTERFACE_ANGLE_REDUCTION_DEGREES;
+  // The interface angle of API RP-2A, delta = phi - 5 degrees.
+  const double delta = api_interface_angle(friction_angle_deg);
   return delta > 0.0 ? std::tan(delta / DEGREES_PER_RADIAN) : 0.0;
 }
 
@@ -41,9 +41,12 @@ double cone_segment_position(const MethodInputs& in, int i) {
   return (i - 1) * in.pile.length_increment;
 }
 
+double cone_signed_distance_above_tip(const MethodInputs& in, int i) {
+  return (in.pile.pile_length - cone_segment_position(in, i)) * in.units.diameter_per_length;
+}
+
 double cone_distance_above_tip(const MethodInputs& in, int i) {
-  const double along = in.pile.pile_length - cone_segment_position(in, i);
-  return std::max(SMALLEST_DISTANCE_ABOVE_TIP, along * in.units.diameter_per_length);
+  return std::max(SMALLEST_DISTANCE_ABOVE_TIP, cone_signed_distance_above_tip(in, i));
 }
 
 double equivalent_radius(double outside_diameter_in_mm, double inside_diameter_in_mm) {

@@ -40,9 +40,12 @@ double cone_sand_interface_friction(double friction_angle_deg);
 // Position s of segment i's top along the pile, (i - 1) x the length increment, ft / m.
 double cone_segment_position(const MethodInputs& in, int i);
 
-// Distance h of segment i above the pile tip in in / mm: (L - s) x 12 or x 1000 with L the
-// embedded length, at least 1e-5, so that at and below the tip the distance ratios stay finite
-// and smallest.
+// Distance of segment i's top above the pile tip in in / mm: (L - s) x 12 or x 1000 with L the
+// embedded length, negative below the tip.
+double cone_signed_distance_above_tip(const MethodInputs& in, int i);
+
+// Distance h of segment i above the pile tip in in / mm, the signed distance taken as at least
+// 1e-5, so that at and below the tip the distance ratios stay finite and smallest.
 double cone_distance_above_tip(const MethodInputs& in, int i);
 
 // Equivalent radius R* = sqrt((D^2 - Di^2) / 4), in / mm: the radius of a solid pile of the same

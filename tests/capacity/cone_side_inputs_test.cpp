@@ -135,7 +135,8 @@ TEST(ConeSandInterfaceFriction, PhiLessFiveNeverNegative) {
 
 TEST(ConeDistances, AboveTheTipAndEquivalentRadius) {
   // L = 40 ft, increment 5 ft: segment 8's top lies at s = 35 ft, h = 5 ft = 60 in; segment 9's
-  // at the tip and segment 10's below it take the smallest distance 1e-5 in.
+  // at the tip and segment 10's below it (45 ft, signed (40 - 45) x 12 = -60 in) take the
+  // smallest distance 1e-5 in.
   auto s = testing::StateBuilder()
                .pipe(24.0, 23.0)
                .embedded(40.0)
@@ -147,6 +148,8 @@ TEST(ConeDistances, AboveTheTipAndEquivalentRadius) {
   EXPECT_DOUBLE_EQ(cone_distance_above_tip(in, 8), 60.0);
   EXPECT_DOUBLE_EQ(cone_distance_above_tip(in, 9), TOL_1E_5);
   EXPECT_DOUBLE_EQ(cone_distance_above_tip(in, 10), TOL_1E_5);
+  EXPECT_DOUBLE_EQ(cone_signed_distance_above_tip(in, 8), 60.0);
+  EXPECT_DOUBLE_EQ(cone_signed_distance_above_tip(in, 10), -60.0);
   // SI: L = 12.192 m, increment 1.524 m, segment 8 at 10.668 m: 1.524 m = 1524 mm.
   auto si = testing::StateBuilder()
                 .si()

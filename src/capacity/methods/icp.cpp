@@ -127,9 +127,8 @@ IcpClayFriction compute_icp_clay_friction(double undrained_strength_ksf_kpa,
 UnitFrictionPair icp_clay_segment_friction(const MethodInputs& in, int i,
                                            MethodWarnings& warnings) {
   const PileSegments& column = in.column;
-  // h in ft / m, negative below the tip, and as a multiple of R*.
-  const double h = in.pile.pile_length - cone_segment_position(in, i);
-  const double ratio = h * in.units.diameter_per_length / pile_equivalent_radius(in.pile);
+  // h / R*, negative below the tip.
+  const double ratio = cone_signed_distance_above_tip(in, i) / pile_equivalent_radius(in.pile);
   const IcpClayFriction clay = compute_icp_clay_friction(
       column.seg_undrained_strength(i), column.seg_remolded_strength(i),
       column.seg_strength_ratio_or_blow_count(i), column.seg_plasticity_index(i),

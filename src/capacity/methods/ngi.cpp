@@ -67,6 +67,12 @@ constexpr double SAND_CLOSED_TIP = sp(1.6f);
 constexpr double SAND_COMPRESSION = sp(1.3f);
 constexpr double SAND_CONCRETE_OR_TIMBER = sp(1.2f);
 
+// Dr = 0.4 ln(qc / (22 sqrt(pa p'))) from the cone resistance: the side rule floors it, the end
+// bearing takes it as it stands.
+double density_from_cone(double qc, double p, double pa) {
+  return DENSITY_FACTOR * std::log(qc / (DENSITY_CONE_NORMALISER * std::sqrt(pa * p)));
+}
+
 // The middle band's lower bound fmin and its blended alpha at psi.
 double clay_fmin(double plasticity_index_pct, double p) {
   const double pi = std::max(plasticity_index_pct, CLAY_PI_FLOOR_FMIN);
@@ -129,9 +135,8 @@ double ngi_relative_density(double cone_resistance_ksf_kpa, double effective_str
                             double reference_pressure_ksf_kpa) {
   const double qc = cone_resistance_ksf_kpa;
   if (!(qc > 0.0)) return SAND_DENSITY_FLOOR;
-  const double s =
-      DENSITY_CONE_NORMALISER * std::sqrt(reference_pressure_ksf_kpa * effective_stress_ksf_kpa);
-  return std::max(SAND_DENSITY_FLOOR, DENSITY_FACTOR * std::log(qc / s));
+  return std::max(SAND_DENSITY_FLOOR,
+                  density_from_cone(qc, effective_stress_ksf_kpa, reference_pressure_ksf_kpa));
 }
 
 double ngi_sand_unit_friction(double cone_resistance_ksf_kpa, double effective_stress_ksf_kpa,
@@ -194,8 +199,7 @@ void ngi_unit_end_bearing(const MethodInputs& in, const MethodResult& /*own*/,
       // With no cone resistance or no effective stress the relative density is unbounded and
       // the bearing vanishes; taken as its limit 0 rather than formed as 0/0.
       if (!(qc > 0.0) || !(p > 0.0)) return 0.0;
-      const double dr =
-          DENSITY_FACTOR * std::log(qc / (DENSITY_CONE_NORMALISER * std::sqrt(pa * p)));
+      const double dr = density_from_cone(qc, p, pa);
       return closed ? BEARING_CLOSED_FACTOR * qc / (1.0 + dr * dr)
                     : BEARING_OPEN_FACTOR * qc / (1.0 + BEARING_OPEN_DENSITY_WEIGHT * dr * dr);
     };
