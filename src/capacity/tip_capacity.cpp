@@ -192,7 +192,7 @@ void compute_tip_capacity_from_unit_end_bearing(const MethodInputs& in, const Me
   const SegmentDepths depths = tip_profile::segment_depths(in.column);
   compute_end_section_plug_friction_at_rows(in, depths, tip);
   compute_annulus_tip_at_rows(in, depths, tip);
-  select_plugged_or_unplugged_tip(in, row, tip, own);
+  select_plugged_or_unplugged_tip(in, row, depths, tip, own);
 }
 
 void compute_tip_capacity_from_unit_end_bearing(State& state) {
