@@ -62,7 +62,8 @@ struct SelfWeight {
 }  // namespace
 
 void select_plugged_or_unplugged_tip(const MethodInputs& in, const MethodRow& row,
-                                     TipCapacityWork& tip, MethodResult& own) {
+                                     const SegmentDepths& depths, TipCapacityWork& tip,
+                                     MethodResult& own) {
   const int m = in.row_count;
   const PileSegments& seg = in.column;
   const int n = seg.segment_count;
@@ -110,9 +111,8 @@ void select_plugged_or_unplugged_tip(const MethodInputs& in, const MethodRow& ro
   const bool averaging = run.tip_averaging_option >= 1;
   const double half_window =
       run.tip_averaging_diameters * pile.outside_diameter / diameter_to_length;
-  const SegmentDepths depths = tip_profile::segment_depths(seg);
-  tip_profile::IntegratedProfile plugged_profile(seg, depths, plugged_point, plugged_integral);
-  tip_profile::IntegratedProfile max_profile(seg, depths, max_point, max_integral);
+  tip_profile::IntegratedProfile plugged_profile(depths, plugged_point, plugged_integral);
+  tip_profile::IntegratedProfile max_profile(depths, max_point, max_integral);
   for (int j = 1; j <= m; ++j) {
     const double y = (j - 1) * v;
     double plugged = 0.0;

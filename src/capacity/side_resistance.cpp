@@ -52,8 +52,7 @@ void set_row_max_unit_friction(const MethodInputs& in, SegmentValues max_unit_fr
 UnitFrictionAtDepths::UnitFrictionAtDepths(const PileSegments& column,
                                            const PointPairs<MAX_COLUMN_SEGMENTS>& pairs,
                                            double zero_friction_length)
-    : column_(column),
-      pairs_(pairs),
+    : pairs_(pairs),
       zero_friction_length_(zero_friction_length),
       depths_(segment_heights(column)),
       cursor_(depths_) {}
@@ -63,9 +62,9 @@ double UnitFrictionAtDepths::operator()(double x) {
   const int n = depths_.segment_count();
   if (n < 1) return 0.0;  // no soil column: no friction
   const int k = cursor_.first_holding(x);
-  if (k == 1) return pairs_.top(1) + (pairs_.bottom(1) - pairs_.top(1)) / column_.seg_height(1) * x;
+  if (k == 1) return pairs_.top(1) + (pairs_.bottom(1) - pairs_.top(1)) / depths_.height(1) * x;
   if (k <= n) {
-    const double h = column_.seg_height(k);
+    const double h = depths_.height(k);
     return pairs_.top(k) + (pairs_.bottom(k) - pairs_.top(k)) / h * (x - depths_.bottom(k) + h);
   }
   // Below the deepest segment of the soil column: its bottom value holds.

@@ -86,7 +86,6 @@ class UnitFrictionAtDepths {
   double operator()(double x);
 
  private:
-  const PileSegments& column_;
   const PointPairs<MAX_COLUMN_SEGMENTS>& pairs_;
   double zero_friction_length_;
   SegmentDepths depths_;

@@ -119,8 +119,8 @@ void compute_end_section_plug_friction_at_rows(const MethodInputs& in, const Seg
                                                TipCapacityWork& tip) {
   const auto plug_friction = [&tip](int p) { return tip.point_plug_friction(p); };
   // One profile for the rows' depths, one for the depths of the end-section tops above them.
-  tip_profile::PointProfile at_row_depth(in.column, depths, plug_friction);
-  tip_profile::PointProfile at_section_top_depth(in.column, depths, plug_friction);
+  tip_profile::PointProfile at_row_depth(depths, plug_friction);
+  tip_profile::PointProfile at_section_top_depth(depths, plug_friction);
   const double v = in.pile.vertical_increment;
   for (int j = 1; j <= in.row_count; ++j) {
     const double y = (j - 1) * v;
@@ -145,7 +145,7 @@ void compute_annulus_tip_at_rows(const MethodInputs& in, const SegmentDepths& de
   const double v = in.pile.vertical_increment;
   // A negative averaging option is taken as no averaging, here and for the plugged tip.
   if (in.run.tip_averaging_option < 1) {
-    tip_profile::PointProfile profile(column, depths, annulus);
+    tip_profile::PointProfile profile(depths, annulus);
     for (int j = 1; j <= m; ++j) {
       tip.row_annulus_tip(j) = j == 1 ? annulus(1) : profile.value_at((j - 1) * v);
     }
@@ -158,7 +158,7 @@ void compute_annulus_tip_at_rows(const MethodInputs& in, const SegmentDepths& de
         (annulus(2 * i - 1) + annulus(2 * i)) / 2.0 * tip_profile::segment_thickness(column, i);
   }
   const auto integral = [&tip](int i) { return tip.seg_annulus_integral(i); };
-  tip_profile::IntegratedProfile profile(column, depths, annulus, integral);
+  tip_profile::IntegratedProfile profile(depths, annulus, integral);
   for (int j = 1; j <= m; ++j) tip.row_annulus_tip(j) = profile.window_mean((j - 1) * v, w);
 }
 
@@ -192,7 +192,7 @@ void compute_tip_capacity_from_unit_end_bearing(const MethodInputs& in, const Me
   const SegmentDepths depths = tip_profile::segment_depths(in.column);
   compute_end_section_plug_friction_at_rows(in, depths, tip);
   compute_annulus_tip_at_rows(in, depths, tip);
-  select_plugged_or_unplugged_tip(in, row, tip, own);
+  select_plugged_or_unplugged_tip(in, row, depths, tip, own);
 }
 
 void compute_tip_capacity_from_unit_end_bearing(State& state) {

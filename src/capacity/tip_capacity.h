@@ -5,6 +5,7 @@
 // plugged or unplugged choice with the plug length and the self weight in tension.
 
 #include "capacity/method_interface.h"
+#include "capacity/segment_depths.h"
 #include "capacity/side_resistance.h"
 
 namespace varno {
@@ -38,9 +39,11 @@ void compute_tip_capacity_from_unit_end_bearing(const MethodInputs& in, const Me
 void compute_tip_capacity_from_unit_end_bearing(State& state);
 
 // Last step of the tip computation: the plugged or the unplugged tip, the plug length and the
-// self weight in tension, into the method's results.
+// self weight in tension, into the method's results. `depths` are the soil column's segments
+// as tip_profile::segment_depths sums them.
 void select_plugged_or_unplugged_tip(const MethodInputs& in, const MethodRow& row,
-                                     TipCapacityWork& tip, MethodResult& own);
+                                     const SegmentDepths& depths, TipCapacityWork& tip,
+                                     MethodResult& own);
 
 // Number of result rows the tip computation works on: one per length increment along the pile
 // from the ground surface to the embedded length, as the penetration grid counts them.

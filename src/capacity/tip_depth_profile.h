@@ -39,13 +39,13 @@ struct SegmentAtDepth {
   bool below_column = false;  // the depth lies below the deepest segment
 };
 
-// The values at the points, read at depths; point(p) gives the value at point p (2i - 1 top,
-// 2i bottom of segment i).
+// The values at the points of the segments that `depths` sums, read at depths; point(p) gives
+// the value at point p (2i - 1 top, 2i bottom of segment i).
 template <typename PointValue>
 class PointProfile {
  public:
-  PointProfile(const PileSegments& seg, const SegmentDepths& depths, PointValue point)
-      : seg_(seg), depths_(depths), point_(point), at_(depths) {}
+  PointProfile(const SegmentDepths& depths, PointValue point)
+      : depths_(depths), point_(point), at_(depths) {}
 
   double value_at(double depth) { return value_at(at_, depth); }
 
@@ -58,7 +58,7 @@ class PointProfile {
     const int k = std::min(first, n);
     at.segment = k;
     at.bottom_sum = depths_.bottom(k);
-    at.offset = k == 1 ? depth : depth - at.bottom_sum + segment_thickness(seg_, k);
+    at.offset = k == 1 ? depth : depth - at.bottom_sum + depths_.height(k);
     at.below_column = first > n;
     return at;
   }
@@ -67,7 +67,7 @@ class PointProfile {
     if (at.segment < 1) return 0.0;
     const int k = at.segment;
     if (at.below_column) return point_(2 * k);
-    const double h = segment_thickness(seg_, k);
+    const double h = depths_.height(k);
     if (!(h > 0.0)) return point_(2 * k - 1);
     return point_(2 * k - 1) + (point_(2 * k) - point_(2 * k - 1)) / h * at.offset;
   }
@@ -76,7 +76,6 @@ class PointProfile {
     return value_in(locate(cursor, depth));
   }
 
-  const PileSegments& seg_;
   const SegmentDepths& depths_;
   PointValue point_;
   SegmentCursor at_;
@@ -88,12 +87,8 @@ template <typename PointValue>
 class IntegratedProfile : public PointProfile<PointValue> {
  public:
   template <typename SegmentIntegral>
-  IntegratedProfile(const PileSegments& seg, const SegmentDepths& depths, PointValue point,
-                    SegmentIntegral seg_integral)
-      : PointProfile<PointValue>(seg, depths, point),
-        integral_(depths),
-        upper_(depths),
-        lower_(depths) {
+  IntegratedProfile(const SegmentDepths& depths, PointValue point, SegmentIntegral seg_integral)
+      : PointProfile<PointValue>(depths, point), integral_(depths), upper_(depths), lower_(depths) {
     // above_(k) = the integrals of segments 1..k summed from the surface, above_(0) = 0.
     const int n = depths.segment_count();
     if (n > MAX_COLUMN_SEGMENTS) {

@@ -28,7 +28,7 @@ struct OneLookUp {
   }
   tip_profile::IntegratedProfile<std::function<double(int)>> profile(
       const SegmentDepths& depths) const {
-    return {seg, depths, [this](int p) { return point(p); }, [this](int i) { return integral(i); }};
+    return {depths, [this](int p) { return point(p); }, [this](int i) { return integral(i); }};
   }
   double value(double depth) const {
     const SegmentDepths depths = tip_profile::segment_depths(seg);
@@ -74,10 +74,9 @@ TEST(TipDepthProfile, SearchStaysWithinTheColumn) {
 // A column deeper than the segment store is a fault of the caller: refused before any sum is
 // stored.
 TEST(TipDepthProfile, AColumnBeyondTheSegmentStoreIsRefused) {
-  auto s = testing::StateBuilder().segments(2, 1.0).build();
   const SegmentDepths too_deep(std::vector<double>(MAX_COLUMN_SEGMENTS + 1, 0.1));
   const auto zero = [](int) { return 0.0; };
-  EXPECT_THROW(tip_profile::IntegratedProfile(s->seg, too_deep, zero, zero), InternalError);
+  EXPECT_THROW(tip_profile::IntegratedProfile(too_deep, zero, zero), InternalError);
 }
 
 // The reading as the design states it, summed from the ground surface at every depth: the
@@ -148,7 +147,7 @@ TEST(TipDepthProfile, FiveHundredSegmentsReadExactlyAsSummedFromTheSurface) {
     std::vector<double> rows;
     for (int j = 1; j <= MAX_ROWS; ++j) rows.push_back((j - 1) * v);
     for (const bool upward : {false, true}) {
-      tip_profile::IntegratedProfile profile(s->seg, column, point, integral);
+      tip_profile::IntegratedProfile profile(column, point, integral);
       for (std::size_t r = 0; r < rows.size(); ++r) {
         const double y = upward ? rows[rows.size() - 1 - r] : rows[r];
         ASSERT_EQ(profile.value_at(y), reference.value(y)) << "v " << v << " depth " << y;
