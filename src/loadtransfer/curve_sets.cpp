@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/chart.h"
 #include "common/codes.h"
 #include "common/constants.h"
 
@@ -12,10 +13,6 @@ namespace {
 // Layer curves lie this far inside their layer: 0.5 in (English) or 0.01 m (SI).
 constexpr double LAYER_CURVE_INSET_IN = 0.5;
 constexpr double LAYER_CURVE_INSET_M = sp(0.01f);
-
-double linear(double a, double b, double x, double xa, double xb) {
-  return a + (b - a) * (x - xa) / (xb - xa);
-}
 
 }  // namespace
 
@@ -83,8 +80,8 @@ TzCurveSet build_layer_tz_curves(const TzCurveInputs& in) {
     const double inset_ft = english ? LAYER_CURVE_INSET_IN / INCHES_PER_FOOT : LAYER_CURVE_INSET_M;
     const double upper = top + inset_ft;
     const double lower = bottom - inset_ft;
-    const double phi_upper = linear(phi_top, phi_bottom, upper, top, bottom);
-    const double phi_lower = linear(phi_top, phi_bottom, lower, top, bottom);
+    const double phi_upper = blend_curves(phi_top, phi_bottom, top, bottom, upper);
+    const double phi_lower = blend_curves(phi_top, phi_bottom, top, bottom, lower);
     const double phi_middle = (phi_top + phi_bottom) / 2.0;
     if (english) {
       placed.push_back({top * INCHES_PER_FOOT + LAYER_CURVE_INSET_IN + s, type, phi_upper});
