@@ -48,7 +48,6 @@ double default_peak_movement(double zp, const TzCurveForm& form) {
 void set_api_movements(TzCurve& curve, double zp) {
   for (int i = 0; i < TZ_CURVE_POINTS; ++i)
     curve.curve_movement[i] = PEAK_MOVEMENT_MULTIPLES[i] * zp;
-  curve.curve_movement[6] = zp + zp;
 }
 
 void set_usace_movements(TzCurve& curve, const TzCurveForm& form) {
