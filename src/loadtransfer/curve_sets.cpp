@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/chart.h"
 #include "common/codes.h"
 #include "common/constants.h"
 
@@ -12,10 +13,6 @@ namespace {
 // Layer curves lie this far inside their layer: 0.5 in (English) or 0.01 m (SI).
 constexpr double LAYER_CURVE_INSET_IN = 0.5;
 constexpr double LAYER_CURVE_INSET_M = sp(0.01f);
-
-double linear(double a, double b, double x, double xa, double xb) {
-  return a + (b - a) * (x - xa) / (xb - xa);
-}
 
 }  // namespace
 
@@ -46,6 +43,11 @@ TzCurveSet build_layer_tz_curves(const TzCurveInputs& in) {
   const bool english = in.units.english;
   const double s = in.stickup_depth();
   const double sv = in.stickup_vertical;
+  const double to_curve = in.units.length_per_profile_length;
+  // The middle of a span given in the profile unit, in the curve unit: x 6 in per ft, x 0.5.
+  const double half_to_curve = 0.5 * to_curve;
+  const double inset = english ? LAYER_CURVE_INSET_IN : LAYER_CURVE_INSET_M;  // curve unit
+  const double inset_ft = inset / to_curve;                                   // profile unit
   // Curve depths from the pile head (curve unit) with their soil types and friction angles.
   struct Placed {
     double depth;
@@ -55,15 +57,9 @@ TzCurveSet build_layer_tz_curves(const TzCurveInputs& in) {
   std::vector<Placed> placed;
   if (in.stickup) {
     const int clay = static_cast<int>(soil_type::CLAY);
-    if (english) {
-      placed.push_back({0.0, clay, 0.0});
-      placed.push_back({sv * 6.0, clay, 0.0});
-      placed.push_back({sv * INCHES_PER_FOOT - LAYER_CURVE_INSET_IN, clay, 0.0});
-    } else {
-      placed.push_back({0.0, clay, 0.0});
-      placed.push_back({sv * 0.5, clay, 0.0});
-      placed.push_back({sv - LAYER_CURVE_INSET_M, clay, 0.0});
-    }
+    placed.push_back({0.0, clay, 0.0});
+    placed.push_back({sv * half_to_curve, clay, 0.0});
+    placed.push_back({sv * to_curve - inset, clay, 0.0});
   }
   int soil_layers = 0;
   const double thinnest = min_tz_layer_thickness(english);
@@ -80,21 +76,14 @@ TzCurveSet build_layer_tz_curves(const TzCurveInputs& in) {
     const double phi_top = soil.soil(p, soil_col::FRICTION_ANGLE);
     const double phi_bottom = soil.soil(p + 1, soil_col::FRICTION_ANGLE);
     // The top and bottom curves' depths below the ground surface, profile unit.
-    const double inset_ft = english ? LAYER_CURVE_INSET_IN / INCHES_PER_FOOT : LAYER_CURVE_INSET_M;
     const double upper = top + inset_ft;
     const double lower = bottom - inset_ft;
-    const double phi_upper = linear(phi_top, phi_bottom, upper, top, bottom);
-    const double phi_lower = linear(phi_top, phi_bottom, lower, top, bottom);
+    const double phi_upper = blend_curves(phi_top, phi_bottom, top, bottom, upper);
+    const double phi_lower = blend_curves(phi_top, phi_bottom, top, bottom, lower);
     const double phi_middle = (phi_top + phi_bottom) / 2.0;
-    if (english) {
-      placed.push_back({top * INCHES_PER_FOOT + LAYER_CURVE_INSET_IN + s, type, phi_upper});
-      placed.push_back({(top + bottom) * 6.0 + s, type, phi_middle});
-      placed.push_back({bottom * INCHES_PER_FOOT - LAYER_CURVE_INSET_IN + s, type, phi_lower});
-    } else {
-      placed.push_back({top + LAYER_CURVE_INSET_M + s, type, phi_upper});
-      placed.push_back({(top + bottom) * 0.5 + s, type, phi_middle});
-      placed.push_back({bottom - LAYER_CURVE_INSET_M + s, type, phi_lower});
-    }
+    placed.push_back({top * to_curve + inset + s, type, phi_upper});
+    placed.push_back({(top + bottom) * half_to_curve + s, type, phi_middle});
+    placed.push_back({bottom * to_curve - inset + s, type, phi_lower});
   }
 
   TzCurveSet set;

@@ -7,6 +7,7 @@ namespace varno {
 
 namespace {
 constexpr double POUNDS_PER_KIP = 1000.0;
+constexpr double INCHES_PER_METRE = sp(39.37f);
 }  // namespace
 
 CurveUnits curve_units(const State& state) {
@@ -23,6 +24,10 @@ CurveUnits curve_units(const State& state) {
 double unit_load_transfer(const CurveUnits& units, double unit_friction) {
   if (!units.english) return unit_friction;
   return unit_friction * PSF_PER_KSF / INCHES_PER_FOOT / INCHES_PER_FOOT;
+}
+
+double movement_from_inches(bool english, double inches) {
+  return english ? inches : inches / INCHES_PER_METRE;
 }
 
 }  // namespace varno

@@ -22,4 +22,8 @@ CurveUnits curve_units(const State& state);
 // English f x 1000 / 12 / 12.
 double unit_load_transfer(const CurveUnits& units, double unit_friction);
 
+// A movement that the stage gives in inches (the USACE curves' fixed movements, the default
+// assumed tip movements) in the curve unit: in SI divided by 39.37 in per m.
+double movement_from_inches(bool english, double inches);
+
 }  // namespace varno

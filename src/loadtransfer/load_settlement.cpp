@@ -6,6 +6,7 @@
 #include "common/codes.h"
 #include "common/constants.h"
 #include "loadtransfer/curve_sets.h"
+#include "loadtransfer/curve_units.h"
 #include "loadtransfer/load_settlement_solver.h"
 #include "loadtransfer/stiffness_sections.h"
 #include "loadtransfer/tip_curve.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr std::array<double, 13> DEFAULT_TIP_MOVEMENTS_IN = {
     sp(0.0001f), sp(0.001f), sp(0.005f), sp(0.01f), sp(0.02f), sp(0.05f), sp(0.08f),
     sp(0.1f),    sp(0.2f),   0.5,        sp(0.8f),  1.0,       2.0};
-constexpr double INCHES_PER_METRE_USED = sp(39.37f);
 // The convergence tolerance of the segment iteration: 1e-4 in, and the same length in metres.
 constexpr double MOVEMENT_TOLERANCE_IN = TOL_1E_4;
 constexpr double METRES_PER_INCH = 0.0254;
@@ -38,7 +38,7 @@ std::vector<double> assumed_tip_movements(const State& state) {
   }
   const bool english = state.units.english;
   for (const double inches : DEFAULT_TIP_MOVEMENTS_IN) {
-    w.push_back(english ? inches : inches / INCHES_PER_METRE_USED);
+    w.push_back(movement_from_inches(english, inches));
   }
   return w;
 }

@@ -7,6 +7,7 @@
 #include "common/chart.h"
 #include "common/codes.h"
 #include "common/constants.h"
+#include "loadtransfer/curve_units.h"
 #include "loadtransfer/tz_soil_lookups.h"
 
 namespace varno {
@@ -26,7 +27,6 @@ constexpr Points API_LOAD_FRACTIONS = {0.0,  0.0625,   0.125, 0.25, 0.5,
 // USACE (EM 1110-2-2906) tip curves: fixed movements in inches, 39.37 in per m in SI.
 constexpr Points USACE_TIP_MOVEMENTS_IN = {0.0,      sp(0.0001f), sp(0.005f), sp(0.01f), sp(0.05f),
                                            sp(0.1f), sp(0.2f),    0.5,        1.0,       2.0};
-constexpr double USACE_INCHES_PER_METRE = sp(39.37f);
 // Sand and silt: Q = Qp (W / wr)^e, wr = 0.05 D unless given, e by the friction angle.
 constexpr double DEFAULT_REFERENCE_DIAMETERS = sp(0.05f);
 constexpr double EXPONENT_LOOSE_BELOW = 31.0;  // e = 0.5 at or below
@@ -68,8 +68,7 @@ TipCurve build_tip_curve(const TipCurveInputs& in) {
   TipCurve curve;
   for (std::size_t i = 0; i < TIP_CURVE_POINTS; ++i) {
     if (in.usace) {
-      const double w = in.english ? USACE_TIP_MOVEMENTS_IN[i]
-                                  : USACE_TIP_MOVEMENTS_IN[i] / USACE_INCHES_PER_METRE;
+      const double w = movement_from_inches(in.english, USACE_TIP_MOVEMENTS_IN[i]);
       curve.tip_curve_movement[i] = w;
       curve.tip_curve_load[i] = i == 0 ? 0.0 : usace_tip_load(in, w);
     } else {

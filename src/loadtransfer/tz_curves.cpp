@@ -5,6 +5,7 @@
 #include "common/chart.h"
 #include "common/codes.h"
 #include "common/constants.h"
+#include "loadtransfer/curve_units.h"
 
 namespace varno {
 
@@ -25,7 +26,6 @@ constexpr int PEAK_POINT = 6;
 // after the load transfers are formed from the inch values.
 constexpr Points USACE_MOVEMENTS_IN = {0.0,       sp(0.01f), sp(0.02f), sp(0.04f), sp(0.06f),
                                        sp(0.08f), sp(0.12f), sp(0.16f), 0.5,       10.0};
-constexpr double USACE_INCHES_PER_METRE = sp(39.37f);
 // Clay: t as a fraction of f at those movements.
 constexpr Points USACE_SOFTENING_FRACTIONS = {0.0, sp(0.18f), sp(0.38f), sp(0.79f), sp(0.97f),
                                               1.0, sp(0.97f), sp(0.93f), sp(0.93f), sp(0.93f)};
@@ -48,13 +48,11 @@ double default_peak_movement(double zp, const TzCurveForm& form) {
 void set_api_movements(TzCurve& curve, double zp) {
   for (int i = 0; i < TZ_CURVE_POINTS; ++i)
     curve.curve_movement[i] = PEAK_MOVEMENT_MULTIPLES[i] * zp;
-  curve.curve_movement[6] = zp + zp;
 }
 
 void set_usace_movements(TzCurve& curve, const TzCurveForm& form) {
   for (int i = 0; i < TZ_CURVE_POINTS; ++i) {
-    curve.curve_movement[i] =
-        form.english ? USACE_MOVEMENTS_IN[i] : USACE_MOVEMENTS_IN[i] / USACE_INCHES_PER_METRE;
+    curve.curve_movement[i] = movement_from_inches(form.english, USACE_MOVEMENTS_IN[i]);
   }
 }
 

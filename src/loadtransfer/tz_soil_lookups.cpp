@@ -64,7 +64,7 @@ double TzSoilLookups::unit_side_resistance(double depth) const {
     // The first row deeper than the depth, found by bisection: the rows ascend.
     const std::size_t j =
         static_cast<std::size_t>(std::upper_bound(x.begin(), x.end(), d) - x.begin());
-    value = f[j - 1] + (d - x[j - 1]) * (f[j] - f[j - 1]) / (x[j] - x[j - 1]);
+    value = blend_curves(f[j - 1], f[j], x[j - 1], x[j], d);
   }
   return unit_load_transfer(units_, value);
 }
@@ -83,7 +83,7 @@ double TzSoilLookups::layer_value(int column, double d) const {
       // A layer that snapping to the increment left without thickness has its top value.
       if (!(thickness > 0.0)) return a;
       const double b = soil_.soil(bottom, column);
-      return a + (b - a) * (d - soil_.point_depth(top)) / thickness;
+      return blend_curves(a, b, soil_.point_depth(top), soil_.point_depth(bottom), d);
     }
   }
   return 0.0;  // an odd point count, below the last full layer
@@ -120,7 +120,7 @@ double TzSoilLookups::friction_angle(double depth) const {
     if (bottom - top >= thinnest && bottom >= d) {
       const double a = soil_.soil(p, soil_col::FRICTION_ANGLE);
       const double b = soil_.soil(p + 1, soil_col::FRICTION_ANGLE);
-      return a + (b - a) * (d - top) / (bottom - top);
+      return blend_curves(a, b, top, bottom, d);
     }
   }
   // Below every layer thick enough, or a profile of thinner layers only.

@@ -6,7 +6,6 @@
 #include "common/codes.h"
 #include "loadtransfer/curve_sets.h"
 #include "loadtransfer/curve_units.h"
-#include "report/unit_labels.h"
 
 namespace varno {
 
@@ -148,8 +147,7 @@ void write_load_settlement_table(const State& state, RunIo& io) {
 
 }  // namespace
 
-void write_load_settlement_section(State& state, RunIo& io) {
-  set_unit_labels(state.texts, state.units);
+void write_load_settlement_section(const State& state, RunIo& io) {
   write_capacity_notes(state, io);
   write_section_banner(io);
   write_layer_tz_curves(state, io);
@@ -158,7 +156,7 @@ void write_load_settlement_section(State& state, RunIo& io) {
   write_load_settlement_table(state, io);
 }
 
-void write_verification_tz_curves(State& state, RunIo& io) {
+void write_verification_tz_curves(const State& state, RunIo& io) {
   static const Layout banner(
       "(/,/,16X,'*************************************************',/,16X,"
       "'* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *',/,16X,"
@@ -166,7 +164,6 @@ void write_verification_tz_curves(State& state, RunIo& io) {
       "'*************************************************',/,/)");
   static const Layout outside("(15X,'CURVE NOT PRINTED SINCE DEPTH OUTSIDE SOIL RANGE')");
   write(io.report, banner);
-  set_unit_labels(state.texts, state.units);
   const TzCurveSet& set = state.tz.verification_curves;
   const LoadTransferOptions& lt = state.load_transfer;
   std::int32_t inside = 0;
