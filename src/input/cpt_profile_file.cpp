@@ -17,16 +17,7 @@ void read_cpt_profile_file(State& state, InputUnit& unit) {
   read_free_format(unit, record,
                    {FreeFormatItem::integer("header_value", header_value),
                     FreeFormatItem::integer("cpt_point_count", cpt.cpt_point_count)});
-  if (cpt.cpt_point_count > MAX_CPT_POINTS) {
-    unit.fail(record, "item 'cpt_point_count': " + std::to_string(cpt.cpt_point_count) +
-                          " exceeds the capacity of " + std::to_string(MAX_CPT_POINTS) +
-                          " CPT points");
-  }
-  // A negative count would read no point and then be taken for the size of the profile.
-  if (cpt.cpt_point_count < 0) {
-    unit.fail(record, "item 'cpt_point_count': " + std::to_string(cpt.cpt_point_count) +
-                          " is negative; a count of CPT points is 0 or more");
-  }
+  check_count(unit, record, "cpt_point_count", cpt.cpt_point_count, MAX_CPT_POINTS, "CPT points");
   for (int k = 1; k <= cpt.cpt_point_count; ++k) {
     const std::string point = "CPT point " + std::to_string(k);
     read_free_format(unit, point,

@@ -239,6 +239,19 @@ void read_free_format(InputUnit& unit, std::string_view record,
   read_items(unit, record, items.data(), items.size());
 }
 
+void check_count(InputUnit& unit, std::string_view record, std::string_view name, int count,
+                 int capacity, std::string_view what) {
+  const std::string item = "item '" + std::string(name) + "': ";
+  if (count > capacity) {
+    unit.fail(record, item + std::to_string(count) + " exceeds the capacity of " +
+                          std::to_string(capacity) + " " + std::string(what));
+  }
+  if (count < 0) {
+    unit.fail(record, item + std::to_string(count) + " is negative; a count of " +
+                          std::string(what) + " is 0 or more");
+  }
+}
+
 std::optional<std::string> parse_real_list(std::string_view line, std::vector<double>& list,
                                            std::size_t max_count) {
   list.clear();
