@@ -181,13 +181,6 @@ std::optional<FileIdentity> OutputUnit::identity() const {
   return identity_of_descriptor(descriptor_);
 }
 
-void OutputUnit::write_record(std::string_view text) {
-  check_writable();
-  buffer_.append(text);
-  buffer_.append(kRecordEnd);
-  after_append();
-}
-
 void OutputUnit::write_statement(const Layout& layout, std::span<const FieldValue> values) {
   check_writable();
   append_records(layout, values, buffer_, kRecordEnd);

@@ -58,7 +58,6 @@ class OutputUnit {
   // The connected file's identity (nothing for a stream).
   std::optional<FileIdentity> identity() const;
 
-  void write_record(std::string_view text);
   void write_statement(const Layout& layout, std::span<const FieldValue> values);
   void write_list_directed(std::span<const std::int32_t> values);
 
