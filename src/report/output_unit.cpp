@@ -102,15 +102,18 @@ void OutputUnit::check_writable() const {
   if (!writing_) throw FatalIoError(label() + ": write to a unit that is not open");
 }
 
+void OutputUnit::check_stream() {
+  if (*stream_) return;
+  if (on_failure_ == OnFailure::Fatal) fail("write failed", 0);
+  stream_->clear();
+}
+
 void OutputUnit::flush() {
   if (failed_) throw FatalIoError(failure_);
   if (!writing_) return;
   if (stream_ != nullptr) {
     stream_->flush();
-    if (!*stream_) {
-      if (on_failure_ == OnFailure::Fatal) fail("write failed", 0);
-      stream_->clear();
-    }
+    check_stream();
     return;
   }
   const char* data = buffer_.data();
@@ -132,10 +135,7 @@ void OutputUnit::after_append() {
     // One write per statement on a stream.
     stream_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     buffer_.clear();
-    if (!*stream_) {
-      if (on_failure_ == OnFailure::Fatal) fail("write failed", 0);
-      stream_->clear();
-    }
+    check_stream();
     return;
   }
   if (buffer_.size() >= kFlushThreshold) flush();

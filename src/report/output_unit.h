@@ -70,6 +70,8 @@ class OutputUnit {
   void check_writable() const;
   // Writes the buffer out when it is full (files) or at once (streams).
   void after_append();
+  // After a write to a stream: a failure is fatal, or passed over for a courtesy stream.
+  void check_stream();
   [[noreturn]] void fail(const std::string& what, int error_number);
 
   int number_;
