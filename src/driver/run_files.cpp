@@ -98,8 +98,6 @@ std::string required_name(const OutputUnit& unit, const std::string& field) {
 
 }  // namespace
 
-void check_distinct_run_files(const FileNames& files) { check_pairs(run_files(files)); }
-
 void open_report_and_plot(const FileNames& files, RunIo& io) {
   std::vector<RunFile> list = run_files(files);
   check_pairs(list);
