@@ -4,6 +4,8 @@
 // the two outputs would interleave), and the report and the plot data file are opened so that
 // a second run on the same files changes neither.
 
+#include <string>
+
 #include "common/records.h"
 #include "report/output_unit.h"
 
@@ -11,6 +13,9 @@ namespace varno {
 
 // The control file, found by its bare name in the working directory.
 inline constexpr const char* CONTROL_FILE_NAME = "names.dat";
+
+// The name that a fixed-length file-name field holds: the field without its trailing blanks.
+std::string file_name(const std::string& field);
 
 // Opens the report and the plot data file for this run: both are checked against the other
 // files of the run, locked, and only then emptied. The run is refused when two of the control
