@@ -25,11 +25,8 @@ void read_cpt_profile_file(State& state, InputUnit& unit) {
                       FreeFormatItem::real("cpt_cone_resistance", cpt.cpt_cone_resistance(k))});
     // The profile is looked up by depth from the top down; a depth above the one before it
     // would make that look-up pick the wrong pair of points.
-    if (k > 1 && cpt.cpt_depth(k) < cpt.cpt_depth(k - 1)) {
-      unit.fail(point, "item 'cpt_depth': " + shortest_text(cpt.cpt_depth(k)) +
-                           " is above the depth " + shortest_text(cpt.cpt_depth(k - 1)) +
-                           " of point " + std::to_string(k - 1) + "; the depths must not decrease");
-    }
+    if (k > 1)
+      check_depth_order(unit, point, "cpt_depth", k, cpt.cpt_depth(k), cpt.cpt_depth(k - 1));
   }
 }
 

@@ -252,6 +252,15 @@ void check_count(InputUnit& unit, std::string_view record, std::string_view name
   }
 }
 
+void check_depth_order(InputUnit& unit, std::string_view record, std::string_view name, int point,
+                       double depth, double previous_depth) {
+  if (depth < previous_depth) {
+    unit.fail(record, "item '" + std::string(name) + "': " + shortest_text(depth) +
+                          " is above the depth " + shortest_text(previous_depth) + " of point " +
+                          std::to_string(point - 1) + "; the depths must not decrease");
+  }
+}
+
 std::optional<std::string> parse_real_list(std::string_view line, std::vector<double>& list,
                                            std::size_t max_count) {
   list.clear();

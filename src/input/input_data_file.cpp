@@ -238,12 +238,8 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
     unit.fail(first_record, item_text("point_depth") + shortest_text(depth) +
                                 " is above the ground surface; depths are measured down from it");
   }
-  if (p > 1 && depth < soil.point_depth(p - 1)) {
-    unit.fail(first_record, item_text("point_depth") + shortest_text(depth) +
-                                " is above the depth " + shortest_text(soil.point_depth(p - 1)) +
-                                " of point " + std::to_string(p - 1) +
-                                "; the depths must not decrease");
-  }
+  if (p > 1)
+    check_depth_order(unit, first_record, "point_depth", p, depth, soil.point_depth(p - 1));
   const double unit_weight = soil.soil(p, soil_col::EFFECTIVE_UNIT_WEIGHT);
   if (unit_weight < 0.0) {
     unit.fail(first_record, item_text(kSoilColumnNames[soil_col::EFFECTIVE_UNIT_WEIGHT - 1]) +
