@@ -76,11 +76,6 @@ void OutputUnit::start_writing() {
   writing_ = true;
 }
 
-void OutputUnit::open_file(const std::string& path) {
-  acquire_file(path);
-  start_writing();
-}
-
 void OutputUnit::attach(std::ostream& stream, std::string name, OnFailure on_failure) {
   close();
   file_name_ = std::move(name);

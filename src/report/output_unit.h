@@ -34,8 +34,6 @@ class OutputUnit {
   void acquire_file(const std::string& path);
   // Empties the acquired file; records are written to it from now on.
   void start_writing();
-  // acquire_file, then start_writing.
-  void open_file(const std::string& path);
 
   // How a stream unit treats a failing write: the console is a courtesy (a desktop host may
   // have none), a captured report or plot file is checked like a file.
