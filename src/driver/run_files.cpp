@@ -43,16 +43,14 @@ std::string named_record(const FileNames& files, int record, const char* what,
   return where + " '" + name + "'";
 }
 
-std::string trimmed(const std::string& field) { return std::string(trim_trailing_blanks(field)); }
-
 // The control file, then the files named in it in the order of its records.
 std::vector<RunFile> run_files(const FileNames& files) {
   std::vector<RunFile> out;
   out.push_back(run_file(std::string("the control file ") + CONTROL_FILE_NAME, CONTROL_FILE_NAME));
-  const std::string input = trimmed(files.input_file_name);
-  const std::string report = trimmed(files.output_file_name);
-  const std::string plot = trimmed(files.plot_file_name);
-  const std::string cpt = trimmed(files.cpt_file_name);
+  const std::string input = file_name(files.input_file_name);
+  const std::string report = file_name(files.output_file_name);
+  const std::string plot = file_name(files.plot_file_name);
+  const std::string cpt = file_name(files.cpt_file_name);
   if (!input.empty()) {
     out.push_back(run_file(named_record(files, 5, "input data file name", input), input));
   }
@@ -91,14 +89,14 @@ void check_pairs(const std::vector<RunFile>& list) {
 }
 
 std::string required_name(const OutputUnit& unit, const std::string& field) {
-  const std::string name = trimmed(field);
+  const std::string name = file_name(field);
   if (name.empty()) throw FatalIoError(unit.label() + ": no file name was given");
   return name;
 }
 
 }  // namespace
 
-void check_distinct_run_files(const FileNames& files) { check_pairs(run_files(files)); }
+std::string file_name(const std::string& field) { return std::string(trim_trailing_blanks(field)); }
 
 void open_report_and_plot(const FileNames& files, RunIo& io) {
   std::vector<RunFile> list = run_files(files);

@@ -4,6 +4,8 @@
 // the two outputs would interleave), and the report and the plot data file are opened so that
 // a second run on the same files changes neither.
 
+#include <string>
+
 #include "common/records.h"
 #include "report/output_unit.h"
 
@@ -12,14 +14,14 @@ namespace varno {
 // The control file, found by its bare name in the working directory.
 inline constexpr const char* CONTROL_FILE_NAME = "names.dat";
 
-// Refuses the run when two of the control file, the input data file, the CPT profile file
-// (when one is named), the report and the plot data file are the same file: the same device
-// and inode where the file exists, otherwise the same normalised path. The message names both
-// records.
-void check_distinct_run_files(const FileNames& files);
+// The name that a fixed-length file-name field holds: the field without its trailing blanks.
+std::string file_name(const std::string& field);
 
 // Opens the report and the plot data file for this run: both are checked against the other
-// files of the run, locked, and only then emptied. A file that another run holds stops the
+// files of the run, locked, and only then emptied. The run is refused when two of the control
+// file, the input data file, the CPT profile file (when one is named), the report and the plot
+// data file are the same file: the same device and inode where the file exists, otherwise the
+// same normalised path; the message names both records. A file that another run holds stops the
 // run with a message on standard error, and neither file is changed.
 void open_report_and_plot(const FileNames& files, RunIo& io);
 

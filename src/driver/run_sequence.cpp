@@ -29,8 +29,6 @@ namespace varno {
 
 namespace {
 
-std::string file_name(const std::string& field) { return std::string(trim_trailing_blanks(field)); }
-
 void open_input(InputUnit& unit, const std::string& field) {
   const std::string name = file_name(field);
   if (name.empty()) throw FatalIoError(unit.label() + ": no file name was given");

@@ -5,20 +5,28 @@
 
 namespace varno {
 
+bool noncircular_section(const PileProperties& pile) {
+  return pile.pile_type == pile_type::H_PILE ||
+         (pile.pile_type == pile_type::PRECAST_CONCRETE && pile.pile_perimeter > 0.0);
+}
+
+bool hollow_circular_section(const PileProperties& pile) {
+  return pile.pile_type == pile_type::STEEL_PIPE ||
+         (pile.pile_type == pile_type::PRECAST_CONCRETE && pile.pile_perimeter == 0.0);
+}
+
 double compute_cross_section_area(const PileProperties& pile, const UnitFactors& units) {
   if (pile.area_option != area_option::COMPUTED) return pile.input_cross_section_area;
 
   // An H-pile or a noncircular precast section has no diameter to speak of: its steel or
   // concrete area is the tip area the user gave, in2 or m2 as read.
-  if (pile.pile_type == pile_type::H_PILE ||
-      (pile.pile_type == pile_type::PRECAST_CONCRETE && pile.pile_perimeter > 0.0)) {
+  if (noncircular_section(pile)) {
     return pile.input_tip_area;
   }
   const double d_out = pile.input_outside_diameter;
   const double d_in = pile.inside_diameter;
   double area = 0.0;
-  if (pile.pile_type == pile_type::STEEL_PIPE ||
-      (pile.pile_type == pile_type::PRECAST_CONCRETE && pile.pile_perimeter == 0.0)) {
+  if (hollow_circular_section(pile)) {
     area = PI_OVER_4_SECTION * (d_out * d_out - d_in * d_in);  // hollow section
   } else {
     area = PI_OVER_4_SECTION * d_out * d_out;  // solid section

@@ -6,6 +6,12 @@ namespace varno {
 // The three inputs that the analysis reads in a completed form. Each is computed from the
 // values as read, which stay as they are, so completing twice gives the same values.
 
+// The section kinds of the pile types. An H-pile, or a precast pile given by its perimeter, is
+// a noncircular section: it has no diameter to speak of.
+bool noncircular_section(const PileProperties& pile);
+// A steel pipe, or a round precast pile: a hollow round section, with its inside diameter.
+bool hollow_circular_section(const PileProperties& pile);
+
 // Area option 0: the section area from the pile geometry, in2 (English) or m2 (SI); for every
 // other option the constant area as read.
 double compute_cross_section_area(const PileProperties& pile, const UnitFactors& units);

@@ -17,16 +17,7 @@ void read_cpt_profile_file(State& state, InputUnit& unit) {
   read_free_format(unit, record,
                    {FreeFormatItem::integer("header_value", header_value),
                     FreeFormatItem::integer("cpt_point_count", cpt.cpt_point_count)});
-  if (cpt.cpt_point_count > MAX_CPT_POINTS) {
-    unit.fail(record, "item 'cpt_point_count': " + std::to_string(cpt.cpt_point_count) +
-                          " exceeds the capacity of " + std::to_string(MAX_CPT_POINTS) +
-                          " CPT points");
-  }
-  // A negative count would read no point and then be taken for the size of the profile.
-  if (cpt.cpt_point_count < 0) {
-    unit.fail(record, "item 'cpt_point_count': " + std::to_string(cpt.cpt_point_count) +
-                          " is negative; a count of CPT points is 0 or more");
-  }
+  check_count(unit, record, "cpt_point_count", cpt.cpt_point_count, MAX_CPT_POINTS, "CPT points");
   for (int k = 1; k <= cpt.cpt_point_count; ++k) {
     const std::string point = "CPT point " + std::to_string(k);
     read_free_format(unit, point,
@@ -34,11 +25,8 @@ void read_cpt_profile_file(State& state, InputUnit& unit) {
                       FreeFormatItem::real("cpt_cone_resistance", cpt.cpt_cone_resistance(k))});
     // The profile is looked up by depth from the top down; a depth above the one before it
     // would make that look-up pick the wrong pair of points.
-    if (k > 1 && cpt.cpt_depth(k) < cpt.cpt_depth(k - 1)) {
-      unit.fail(point, "item 'cpt_depth': " + shortest_text(cpt.cpt_depth(k)) +
-                           " is above the depth " + shortest_text(cpt.cpt_depth(k - 1)) +
-                           " of point " + std::to_string(k - 1) + "; the depths must not decrease");
-    }
+    if (k > 1)
+      check_depth_order(unit, point, "cpt_depth", k, cpt.cpt_depth(k), cpt.cpt_depth(k - 1));
   }
 }
 

@@ -239,6 +239,28 @@ void read_free_format(InputUnit& unit, std::string_view record,
   read_items(unit, record, items.data(), items.size());
 }
 
+void check_count(InputUnit& unit, std::string_view record, std::string_view name, int count,
+                 int capacity, std::string_view what) {
+  const std::string item = "item '" + std::string(name) + "': ";
+  if (count > capacity) {
+    unit.fail(record, item + std::to_string(count) + " exceeds the capacity of " +
+                          std::to_string(capacity) + " " + std::string(what));
+  }
+  if (count < 0) {
+    unit.fail(record, item + std::to_string(count) + " is negative; a count of " +
+                          std::string(what) + " is 0 or more");
+  }
+}
+
+void check_depth_order(InputUnit& unit, std::string_view record, std::string_view name, int point,
+                       double depth, double previous_depth) {
+  if (depth < previous_depth) {
+    unit.fail(record, "item '" + std::string(name) + "': " + shortest_text(depth) +
+                          " is above the depth " + shortest_text(previous_depth) + " of point " +
+                          std::to_string(point - 1) + "; the depths must not decrease");
+  }
+}
+
 std::optional<std::string> parse_real_list(std::string_view line, std::vector<double>& list,
                                            std::size_t max_count) {
   list.clear();

@@ -90,6 +90,18 @@ void read_free_format(InputUnit& unit, std::string_view record,
 void read_free_format(InputUnit& unit, std::string_view record,
                       const std::vector<FreeFormatItem>& items);
 
+// A count of table rows just read as item `name` of `record`: at most the table's `capacity`,
+// and never negative (a negative count would read no rows and then be taken for the size of
+// the table). `what` names the rows in the message ("area table rows").
+void check_count(InputUnit& unit, std::string_view record, std::string_view name, int count,
+                 int capacity, std::string_view what);
+
+// The depth just read as item `name` of point `point` (from 2): not above the depth of the
+// point before it. Profiles are looked up by depth from the top down, which takes the points
+// in this order.
+void check_depth_order(InputUnit& unit, std::string_view record, std::string_view name, int point,
+                       double depth, double previous_depth);
+
 // The numbers of one line read as one free-format record, at most `max_count` of them (any
 // after that are not looked at). `list` is replaced by exactly the numbers found, possibly
 // none. Returns what was wrong with the line when a value is not a number or a separator is

@@ -52,20 +52,6 @@ const char* const kMethodFlagNames[method::COUNT] = {
 
 std::string item_text(std::string_view name) { return "item '" + std::string(name) + "': "; }
 
-// A count of table rows: at most the table's capacity, and never negative (a negative count
-// would read no rows and then be taken for the size of the table).
-void check_count(InputUnit& unit, std::string_view record, std::string_view name, int count,
-                 int capacity, std::string_view what) {
-  if (count > capacity) {
-    unit.fail(record, item_text(name) + std::to_string(count) + " exceeds the capacity of " +
-                          std::to_string(capacity) + " " + std::string(what));
-  }
-  if (count < 0) {
-    unit.fail(record, item_text(name) + std::to_string(count) + " is negative; a count of " +
-                          std::string(what) + " is 0 or more");
-  }
-}
-
 // A pile record line item that cannot be negative.
 void check_line_item_not_negative(InputUnit& unit, std::string_view record, int position,
                                   std::string_view name, double value, std::string_view why) {
@@ -252,12 +238,8 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
     unit.fail(first_record, item_text("point_depth") + shortest_text(depth) +
                                 " is above the ground surface; depths are measured down from it");
   }
-  if (p > 1 && depth < soil.point_depth(p - 1)) {
-    unit.fail(first_record, item_text("point_depth") + shortest_text(depth) +
-                                " is above the depth " + shortest_text(soil.point_depth(p - 1)) +
-                                " of point " + std::to_string(p - 1) +
-                                "; the depths must not decrease");
-  }
+  if (p > 1)
+    check_depth_order(unit, first_record, "point_depth", p, depth, soil.point_depth(p - 1));
   const double unit_weight = soil.soil(p, soil_col::EFFECTIVE_UNIT_WEIGHT);
   if (unit_weight < 0.0) {
     unit.fail(first_record, item_text(kSoilColumnNames[soil_col::EFFECTIVE_UNIT_WEIGHT - 1]) +

@@ -6,6 +6,7 @@
 
 #include "common/errors.h"
 #include "report/plot_file.h"
+#include "report/report_head.h"
 #include "soil/penetration_grid.h"
 
 namespace varno {
@@ -19,11 +20,6 @@ constexpr std::string_view HEAD_LENGTH_ENGLISH = "FT.    ";
 constexpr std::string_view HEAD_FORCE_ENGLISH = "KIP    ";
 constexpr std::string_view HEAD_LENGTH_SI = "M.     ";
 constexpr std::string_view HEAD_FORCE_SI = "KN.    ";
-
-std::string_view trim_trailing_blanks(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
 
 void require_computed(const State& s, int method, const char* table) {
   if (s.results.of(method).method_computed != 1) {

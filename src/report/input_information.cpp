@@ -6,6 +6,7 @@
 
 #include "common/codes.h"
 #include "common/constants.h"
+#include "input/completion.h"
 #include "report/report_head.h"
 #include "report/soil_tables.h"
 #include "report/table_selection.h"
@@ -115,18 +116,6 @@ void write_loading(const State& state, OutputUnit& report) {
   // The reduction factor applies to the API RP-2A side resistance in tension only.
   if (method_flag_set(state, method::API))
     write(report, kReduction, {run.tension_reduction_factor});
-}
-
-// An H-pile, or a precast pile given by its perimeter, is echoed by perimeter and tip area.
-bool noncircular(const PileProperties& pile) {
-  return pile.pile_type == pile_type::H_PILE ||
-         (pile.pile_type == pile_type::PRECAST_CONCRETE && pile.pile_perimeter > 0.0);
-}
-
-// A steel pipe, or a round precast pile, is echoed with its inside diameter.
-bool hollow_circular(const PileProperties& pile) {
-  return pile.pile_type == pile_type::STEEL_PIPE ||
-         (pile.pile_type == pile_type::PRECAST_CONCRETE && pile.pile_perimeter == 0.0);
 }
 
 void write_pile_type(const State& state, OutputUnit& report) {
@@ -281,7 +270,7 @@ void write_pile_properties(const State& state, OutputUnit& report) {
   const double batter = pile.input_batter_angle;
   const auto printing = static_cast<std::int32_t>(state.run.printing_increment);
 
-  if (noncircular(pile)) {
+  if (noncircular_section(pile)) {
     write(report, kNoncircular);
     write(report, kNoncircularValues,
           {total, length, batter, pile.stickup_length, length, pile.zero_friction_length, length,
@@ -290,7 +279,7 @@ void write_pile_properties(const State& state, OutputUnit& report) {
     return;
   }
   write(report, kCircular);
-  if (!hollow_circular(pile)) {
+  if (!hollow_circular_section(pile)) {
     write(report, kSolidValues,
           {pile.input_outside_diameter, small_length, total, length, batter, pile.stickup_length,
            length, pile.zero_friction_length, length, pile.length_increment, length, printing});

@@ -76,11 +76,6 @@ void OutputUnit::start_writing() {
   writing_ = true;
 }
 
-void OutputUnit::open_file(const std::string& path) {
-  acquire_file(path);
-  start_writing();
-}
-
 void OutputUnit::attach(std::ostream& stream, std::string name, OnFailure on_failure) {
   close();
   file_name_ = std::move(name);
@@ -102,15 +97,18 @@ void OutputUnit::check_writable() const {
   if (!writing_) throw FatalIoError(label() + ": write to a unit that is not open");
 }
 
+void OutputUnit::check_stream() {
+  if (*stream_) return;
+  if (on_failure_ == OnFailure::Fatal) fail("write failed", 0);
+  stream_->clear();
+}
+
 void OutputUnit::flush() {
   if (failed_) throw FatalIoError(failure_);
   if (!writing_) return;
   if (stream_ != nullptr) {
     stream_->flush();
-    if (!*stream_) {
-      if (on_failure_ == OnFailure::Fatal) fail("write failed", 0);
-      stream_->clear();
-    }
+    check_stream();
     return;
   }
   const char* data = buffer_.data();
@@ -132,10 +130,7 @@ void OutputUnit::after_append() {
     // One write per statement on a stream.
     stream_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     buffer_.clear();
-    if (!*stream_) {
-      if (on_failure_ == OnFailure::Fatal) fail("write failed", 0);
-      stream_->clear();
-    }
+    check_stream();
     return;
   }
   if (buffer_.size() >= kFlushThreshold) flush();
@@ -179,13 +174,6 @@ void OutputUnit::abandon() noexcept {
 std::optional<FileIdentity> OutputUnit::identity() const {
   if (descriptor_ < 0) return std::nullopt;
   return identity_of_descriptor(descriptor_);
-}
-
-void OutputUnit::write_record(std::string_view text) {
-  check_writable();
-  buffer_.append(text);
-  buffer_.append(kRecordEnd);
-  after_append();
 }
 
 void OutputUnit::write_statement(const Layout& layout, std::span<const FieldValue> values) {

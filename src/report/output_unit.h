@@ -34,8 +34,6 @@ class OutputUnit {
   void acquire_file(const std::string& path);
   // Empties the acquired file; records are written to it from now on.
   void start_writing();
-  // acquire_file, then start_writing.
-  void open_file(const std::string& path);
 
   // How a stream unit treats a failing write: the console is a courtesy (a desktop host may
   // have none), a captured report or plot file is checked like a file.
@@ -58,7 +56,6 @@ class OutputUnit {
   // The connected file's identity (nothing for a stream).
   std::optional<FileIdentity> identity() const;
 
-  void write_record(std::string_view text);
   void write_statement(const Layout& layout, std::span<const FieldValue> values);
   void write_list_directed(std::span<const std::int32_t> values);
 
@@ -71,6 +68,8 @@ class OutputUnit {
   void check_writable() const;
   // Writes the buffer out when it is full (files) or at once (streams).
   void after_append();
+  // After a write to a stream: a failure is fatal, or passed over for a courtesy stream.
+  void check_stream();
   [[noreturn]] void fail(const std::string& what, int error_number);
 
   int number_;

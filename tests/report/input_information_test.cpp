@@ -32,6 +32,18 @@ std::string example_text(const std::string& name) {
 
 // --- The shipped examples, every record of the section worked from its layout ---
 
+// A soil row of the examples (10X,F7.2,3X,A4,F10.2,A2,F11.2,F13.2,F10.2,A2): every point has
+// K = 0 and Nq = 0, so each shows K' = 0.80 "* " and the API Nq of phi - 5 with "**".
+std::string soil_row(const char* depth, const char* type, const char* weight, const char* phi,
+                     const char* nq) {
+  return tab + depth + "   " + type + "      0.80* " + weight + phi + nq + "**";
+}
+
+// The start and the end of the examples' strength rows: no limits given, so 9999999 shown as
+// 0.10E+08 with "*"; no user unit load transfers.
+const std::string limits = std::string(9, ' ') + " 0.10E+08* 0.10E+08*";
+const std::string no_user_units = "       0.00      0.00";
+
 // The echo of the English example, worked record by record from the layouts.
 std::vector<std::string> english_example_echo() {
   const std::string stars21(21, '*');
@@ -40,15 +52,9 @@ std::vector<std::string> english_example_echo() {
   // so each shows K' = 0.80 "* " and the API Nq of phi - 5 with "**". Clay has phi = 0: Nq of
   // -5 degrees is held at the chart's first value 8. Sand: Nq(27) = 20 + 2/5 (40 - 20) = 28,
   // Nq(28) = 20 + 3/5 20 = 32, Nq(31) = 40 + 1/5 (50 - 40) = 42, Nq(32) = 44.
-  auto soil_row = [](const char* depth, const char* type, const char* weight, const char* phi,
-                     const char* nq) {
-    return tab + depth + "   " + type + "      0.80* " + weight + phi + nq + "**";
-  };
   // Strength rows (9X,E9.2,A1,E9.2,A1,F11.2,F10.2,F7.2,F11.2,F10.2): no limits given, so
   // 9999999 shown as 0.10E+08 with "*"; clay strengths in ksf (600 psf = 0.60 ksf); in sand
   // the blow count stands in column 10 and column 9 holds 0.
-  const std::string limits = std::string(9, ' ') + " 0.10E+08* 0.10E+08*";
-  const std::string no_user_units = "       0.00      0.00";
   // z-peak rows (10X,F7.2,3X,F7.3,1X,A2,4X,F6.2,1X,A2): z = 0.01 x 24 in = 0.240 "* "; clay
   // without a residual ratio 0.90 "**", sand 0.00.
   const std::vector<std::string> expected = {
@@ -173,10 +179,6 @@ TEST(InputInformation, SiExampleRecordByRecord) {
   // Depths 3.048, 10.668, 18.288 and 30.48 m. Unit weights: 18.065 is held as
   // 18.0650000000000013 and rounds up; 8.263, 9.048, 9.834. The Nq estimates are the English
   // ones: the friction angles are the same.
-  auto soil_row = [](const char* depth, const char* type, const char* weight, const char* phi,
-                     const char* nq) {
-    return tab + depth + "   " + type + "      0.80* " + weight + phi + nq + "**";
-  };
   replace_from(expected, tab + "  FT." + std::string(24, ' ') + "LB/FT^3",
                {tab + "  M. " + std::string(24, ' ') + "KN/M^3 ",
                 soil_row("   0.00", "CLAY", "      18.07", "         0.00", "      8.00"),
@@ -189,8 +191,6 @@ TEST(InputInformation, SiExampleRecordByRecord) {
                 soil_row("  30.48", "SAND", "       9.83", "        37.00", "     44.00")});
   // Strengths in kPa as read: 28.728 -> 28.73, 19.152 -> 19.15, 33.516 -> 33.52,
   // 21.546 -> 21.55, 71.82, 43.092 -> 43.09.
-  const std::string limits = std::string(9, ' ') + " 0.10E+08* 0.10E+08*";
-  const std::string no_user_units = "       0.00      0.00";
   replace_from(expected, tab + "  KSF       KSF        KSF       KSF               KSF       KSF",
                {tab + "  KPA       KPA        KPA       KPA               KPA       KPA",
                 limits + "      28.73     19.15   3.00" + no_user_units,
