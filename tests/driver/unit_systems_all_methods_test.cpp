@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -19,6 +18,7 @@
 
 #include "common/codes.h"
 #include "common/records.h"
+#include "input/free_format_reader.h"
 #include "support/state_builder.h"
 #include "support/test_support.h"
 
@@ -51,12 +51,6 @@ double to_si(const Item& item) {
       break;
   }
   return item.value;
-}
-
-std::string number(double v) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, result.ptr);
 }
 
 // A soil point: depth and columns 1-5, then columns 6-19.
@@ -123,7 +117,7 @@ std::string input_file(const std::vector<Record>& records, bool si) {
   for (const Record& record : records) {
     for (std::size_t k = 0; k < record.size(); ++k) {
       if (k > 0) out += ' ';
-      out += number(si ? to_si(record[k]) : record[k].value);
+      out += shortest_text(si ? to_si(record[k]) : record[k].value);
     }
     out += "\r\n";
   }
