@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/codes.h"
@@ -125,15 +126,10 @@ std::string input_file(const std::vector<Record>& records, bool si) {
 }
 
 std::unique_ptr<State> run(const std::string& input) {
-  testing::TempDir dir;
-  testing::write_file(dir / "pile.dat", input);
-  testing::write_file(dir / "pile.cpt", "0 0\r\n");
-  testing::write_file(dir / "names.dat",
-                      "1.0\r\nh\r\nh\r\nh\r\npile.dat\r\npile.out\r\npile.plt\r\npile.cpt\r\n");
-  auto state = std::make_unique<State>();
-  testing::EngineCall call;
-  EXPECT_EQ(call.run(dir.path(), *state), 0) << call.errors.str();
-  return state;
+  testing::PileRun run;
+  run.write_input(input);
+  EXPECT_EQ(run.run(), 0) << run.errors.str();
+  return std::move(run.state);
 }
 
 constexpr double kRelative = 0.015;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/engine_call.h"
 #include "support/state_builder.h"
 #include "support/test_support.h"
 
@@ -58,17 +57,12 @@ std::vector<SettlementRow> settlement_rows(const std::string& report) {
 // 47, total F9.1 at 51-59, plug length F9.2 at 63-71).
 std::vector<TableRow> run_example(const std::string& stem,
                                   std::vector<SettlementRow>* settlement = nullptr) {
-  testing::TempDir dir;
-  fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / (stem + ".dat"), dir / "pile.dat");
-  fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / (stem + ".cpt"), dir / "pile.cpt");
-  testing::write_file(dir / "names.dat",
-                      "1.0\r\nh\r\nh\r\nh\r\npile.dat\r\npile.out\r\npile.plt\r\npile.cpt\r\n");
-  testing::ScopedWorkingDirectory cwd(dir.path());
-  std::ostringstream console;
-  RunIo io;
-  io.console.attach(console, "console");
-  EXPECT_EQ(analyse_one_pile(io), 0);
-  const std::string report = testing::read_file(dir / "pile.out");
+  const fs::path example = fs::path(VARNO_EXAMPLES_DIR) / stem;
+  testing::PileRun run;
+  run.write_input(testing::read_file(example.string() + ".dat"),
+                  testing::read_file(example.string() + ".cpt"));
+  EXPECT_EQ(run.run(), 0) << run.errors.str();
+  const std::string report = run.report();
   if (settlement) *settlement = settlement_rows(report);
   std::vector<TableRow> rows;
   const std::size_t units = report.find("FT.           KIP") != std::string::npos
