@@ -37,15 +37,12 @@ struct SettlementRow {
 // title.
 std::vector<SettlementRow> settlement_rows(const std::string& report) {
   std::vector<SettlementRow> rows;
-  std::size_t at = report.find("LOAD VERSUS SETTLEMENT CURVE");
+  const std::size_t at = report.find("LOAD VERSUS SETTLEMENT CURVE");
   EXPECT_NE(at, std::string::npos);
   if (at == std::string::npos) return rows;
-  for (int skip = 0; skip < 7; ++skip) at = report.find("\r\n", at) + 2;
-  std::istringstream lines(report.substr(at));
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() != 65) break;
+  const std::vector<std::string> records = testing::split_records(report.substr(at));
+  for (std::size_t r = 7; r < records.size() && records[r].size() == 65; ++r) {
+    const std::string& line = records[r];
     rows.push_back({std::stod(line.substr(0, 17)), std::stod(line.substr(17, 16)),
                     std::stod(line.substr(33, 16)), std::stod(line.substr(49, 16))});
   }
