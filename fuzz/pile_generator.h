@@ -7,21 +7,17 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include "input/free_format_reader.h"
 
 namespace varno_fuzz {
 
 // Shortest round-trip text of a number, as a user would type it.
-inline std::string num(double v) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, ec == std::errc() ? end : buffer);
-}
+inline std::string num(double v) { return varno::shortest_text(v); }
 
 class Pile {
  public:

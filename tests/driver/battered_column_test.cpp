@@ -6,10 +6,9 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <utility>
 
-#include "driver/engine_call.h"
 #include "input/input_file_builder.h"
 #include "support/test_support.h"
 
@@ -21,7 +20,6 @@ namespace {
 // (su 1000 psf) to 88 ft over `below` to 100 ft.
 std::unique_ptr<State> run_battered_pile(const std::string& below_top,
                                          const std::string& below_values) {
-  testing::TempDir dir;
   testing::InputFileBuilder b;
   b.units_and_counts = "1 100 4 0";
   b.pile_line = "0 0 24 23 29000000 99.8 0 0 0 2";
@@ -31,14 +29,10 @@ std::unique_ptr<State> run_battered_pile(const std::string& below_top,
   const std::string soft = "0 0 1000 1000 1 20 0 0 0 1 1 0 0 0";
   b.soil = {"0 2 0 110 0 0",   soft,         "88 2 0 110 0 0",   soft,
             "88 " + below_top, below_values, "100 " + below_top, below_values};
-  testing::write_file(dir / "pile.dat", b.text("\r\n"));
-  testing::write_file(dir / "pile.cpt", "0 0\r\n");
-  testing::write_file(dir / "names.dat",
-                      "1.0\r\nh\r\nh\r\nh\r\npile.dat\r\npile.out\r\npile.plt\r\npile.cpt\r\n");
-  testing::EngineCall call;
-  auto state = std::make_unique<State>();
-  EXPECT_EQ(call.run(dir.path(), *state), 0) << call.errors.str();
-  return state;
+  testing::PileRun run;
+  run.write_input(b);
+  EXPECT_EQ(run.run(), 0) << run.errors.str();
+  return std::move(run.state);
 }
 
 TEST(BatteredColumn, TheTipWindowReadsTheLayerBelowTheSoftClay) {

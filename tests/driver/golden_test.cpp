@@ -21,11 +21,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "driver/engine_call.h"
 #include "support/test_support.h"
 
 namespace varno {
@@ -76,20 +75,11 @@ TEST_P(Golden, ReportAndPlotFileMatchTheReference) {
   } else {
     testing::write_file(dir / cpt, "0 0\r\n");
   }
-  testing::write_file(dir / "names.dat", "1.0\r\nh\r\nh\r\nh\r\n" + dat + "\r\n" + stem +
-                                             ".out\r\n" + stem + ".plt\r\n" + cpt + "\r\n");
-  std::ostringstream console;
-  std::ostringstream errors;
-  int result = -1;
-  {
-    testing::ScopedWorkingDirectory cwd(dir.path());
-    RunIo io;
-    io.console.attach(console, "console");
-    io.error_output = &errors;
-    io.clock = [] { return LocalTime{2024, 3, 5, 9, 7, 3}; };
-    result = analyse_one_pile(io);
-  }
-  ASSERT_EQ(result, 0) << errors.str();
+  testing::write_file(dir / "names.dat",
+                      testing::control_file(dat, stem + ".out", stem + ".plt", cpt));
+  testing::EngineCall call;
+  auto state = std::make_unique<State>();
+  ASSERT_EQ(call.run(dir.path(), *state), 0) << call.errors.str();
   const std::string report = mask_run_dependent_records(testing::read_file(dir / (stem + ".out")));
   const std::string plot = testing::read_file(dir / (stem + ".plt"));
 

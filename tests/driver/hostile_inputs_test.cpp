@@ -30,15 +30,9 @@ std::string link_to(const std::string& target) { return "<link>" + target; }
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
-std::string names(const std::string& input, const std::string& report, const std::string& plot,
-                  const std::string& cpt) {
-  return "1.0\r\nh\r\nh\r\nh\r\n" + input + "\r\n" + report + "\r\n" + plot + "\r\n" + cpt + "\r\n";
-}
-
 // names.dat, a valid input data file pile.dat (a 24 in by 23 in open pipe, 70 ft with 5 ft
 // stick-up, in 100 ft of clay) and an empty CPT profile pile.cpt, with the given changes.
-Files run_files(const std::string& names_text = names("pile.dat", "pile.out", "pile.plt",
-                                                      "pile.cpt"),
+Files run_files(const std::string& names_text = testing::control_file(),
                 const std::function<void(InputFileBuilder&)>& change = {}) {
   InputFileBuilder b;
   if (change) change(b);
@@ -46,7 +40,7 @@ Files run_files(const std::string& names_text = names("pile.dat", "pile.out", "p
 }
 
 Files with_input(const std::function<void(InputFileBuilder&)>& change) {
-  return run_files(names("pile.dat", "pile.out", "pile.plt", "pile.cpt"), change);
+  return run_files(testing::control_file(), change);
 }
 
 Files plus(Files files, const Files& more) {
@@ -71,36 +65,36 @@ const std::string kLongName = std::string(300, 'r') + ".out";  // 304 characters
 const HostileCase kCases[] = {
     // Output names equal to input names: the output would destroy the input.
     {"plot data file named like the input data file",
-     run_files(names("pile.dat", "pile.out", "pile.dat", "pile.cpt")),
+     run_files(testing::control_file("pile.dat", "pile.out", "pile.dat", "pile.cpt")),
      "unit 2 (control file 'names.dat'): record 7 (plot data file name) 'pile.dat' and record 5 "
      "(input data file name) 'pile.dat' are the same file",
      true},
     {"report named like the input data file",
-     run_files(names("pile.dat", "pile.dat", "pile.plt", "pile.cpt")),
+     run_files(testing::control_file("pile.dat", "pile.dat", "pile.plt", "pile.cpt")),
      "record 6 (output file name) 'pile.dat' and record 5 (input data file name) 'pile.dat' are "
      "the same file",
      true},
     {"plot data file named like the CPT profile file",
-     run_files(names("pile.dat", "pile.out", "pile.cpt", "pile.cpt")),
+     run_files(testing::control_file("pile.dat", "pile.out", "pile.cpt", "pile.cpt")),
      "record 8 (CPT profile file name) 'pile.cpt' and record 7 (plot data file name) 'pile.cpt' "
      "are the same file",
      true},
     {"report named like the plot data file, neither existing",
-     run_files(names("pile.dat", "pile.out", "pile.out", "pile.cpt")),
+     run_files(testing::control_file("pile.dat", "pile.out", "pile.out", "pile.cpt")),
      "record 7 (plot data file name) 'pile.out' and record 6 (output file name) 'pile.out' are "
      "the same file",
      true},
     {"report named like the control file",
-     run_files(names("pile.dat", "names.dat", "pile.plt", "pile.cpt")),
+     run_files(testing::control_file("pile.dat", "names.dat", "pile.plt", "pile.cpt")),
      "record 6 (output file name) 'names.dat' and the control file names.dat are the same file",
      true},
     {"CPT profile file named like the input data file",
-     run_files(names("pile.dat", "pile.out", "pile.plt", "pile.dat")),
+     run_files(testing::control_file("pile.dat", "pile.out", "pile.plt", "pile.dat")),
      "record 8 (CPT profile file name) 'pile.dat' and record 5 (input data file name) 'pile.dat' "
      "are the same file",
      true},
     {"report typed at the console like the input data file",
-     run_files(names("\x01", "pile.out", "pile.plt", "pile.cpt")),
+     run_files(testing::control_file("\x01", "pile.out", "pile.plt", "pile.cpt")),
      "the output file name typed at the console 'pile.dat' and the input data file name typed "
      "at the console 'pile.dat' are the same file",
      true,
@@ -108,47 +102,48 @@ const HostileCase kCases[] = {
      "pile.dat\npile.dat\npile.plt\n"},
     // Other names of one file: through a directory and back, and a link.
     {"report reaching the input data file through '..'",
-     plus(run_files(names("pile.dat", "sub/../pile.dat", "pile.plt", "pile.cpt")),
+     plus(run_files(testing::control_file("pile.dat", "sub/../pile.dat", "pile.plt", "pile.cpt")),
           {{"sub", kDirectory}}),
      "record 6 (output file name) 'sub/../pile.dat' and record 5 (input data file name) "
      "'pile.dat' are the same file",
      true},
     {"plot data file that is a link to the CPT profile file",
-     plus(run_files(names("pile.dat", "pile.out", "cpt-link.plt", "pile.cpt")),
+     plus(run_files(testing::control_file("pile.dat", "pile.out", "cpt-link.plt", "pile.cpt")),
           {{"cpt-link.plt", link_to("pile.cpt")}}),
      "record 8 (CPT profile file name) 'pile.cpt' and record 7 (plot data file name) "
      "'cpt-link.plt' are the same file",
      true},
     {"report and plot data file, neither existing, spelled two ways",
-     plus(run_files(names("pile.dat", "out/../pile.out", "pile.out", "pile.cpt")),
+     plus(run_files(testing::control_file("pile.dat", "out/../pile.out", "pile.out", "pile.cpt")),
           {{"out", kDirectory}}),
      "record 7 (plot data file name) 'pile.out' and record 6 (output file name) "
      "'out/../pile.out' are the same file",
      true},
     // A name longer than its field would be cut, and another file written.
     {"report name of 304 characters",
-     run_files(names("pile.dat", kLongName, "pile.plt", "pile.cpt")),
+     run_files(testing::control_file("pile.dat", kLongName, "pile.plt", "pile.cpt")),
      "unit 2 (control file 'names.dat'), line 6, record 6 (output file name): the name is 304 "
      "characters long; the field holds 255 characters",
      true},
     // Inputs that are not files of records; the plot data file of an earlier run is emptied.
     {"input data file that is a directory",
-     plus(run_files(names("in", "pile.out", "pile.plt", "pile.cpt")),
+     plus(run_files(testing::control_file("in", "pile.out", "pile.plt", "pile.cpt")),
           {{"in", kDirectory}, {"pile.plt", "an earlier run's plot data\r\n"}}),
      "unit 7 (input data file 'in'): is a directory, not a file",
      false,
      {"pile.plt"}},
     {"missing input data file",
-     plus(run_files(names("missing.dat", "pile.out", "pile.plt", "pile.cpt")),
+     plus(run_files(testing::control_file("missing.dat", "pile.out", "pile.plt", "pile.cpt")),
           {{"pile.plt", "an earlier run's plot data\r\n"}}),
      "unit 7 (input data file 'missing.dat'): cannot be opened for reading",
      false,
      {"pile.plt"}},
     {"CPT profile file that is a directory",
-     plus(run_files(names("pile.dat", "pile.out", "pile.plt", "cpt")), {{"cpt", kDirectory}}),
+     plus(run_files(testing::control_file("pile.dat", "pile.out", "pile.plt", "cpt")),
+          {{"cpt", kDirectory}}),
      "unit 4 (CPT profile file 'cpt'): is a directory, not a file"},
     {"/dev/zero as the input data file",
-     run_files(names("/dev/zero", "pile.out", "pile.plt", "pile.cpt")),
+     run_files(testing::control_file("/dev/zero", "pile.out", "pile.plt", "pile.cpt")),
      "unit 7 (input data file '/dev/zero'), line 1: the line is longer than 65536 characters"},
     // Values that the analysis cannot use.
     {"length increment larger than the soil depth",
@@ -184,7 +179,7 @@ const HostileCase kCases[] = {
     {"negative count of area sections", with_input([](auto& b) { b.area_table = "-2 2"; }),
      "item 'section_count': -2 is negative"},
     {"negative CPT point count",
-     plus(run_files(names("pile.dat", "pile.out", "pile.plt", "neg.cpt")),
+     plus(run_files(testing::control_file("pile.dat", "pile.out", "pile.plt", "neg.cpt")),
           {{"neg.cpt", "0 -4\r\n"}}),
      "item 'cpt_point_count': -4 is negative"},
     {"open pipe with a wall of no thickness",

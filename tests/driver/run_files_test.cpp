@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <locale>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -22,27 +20,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct PileRun {
-  testing::TempDir dir;
-  testing::EngineCall call;
-  const std::ostringstream& errors = call.errors;
-
-  explicit PileRun(const std::string& report = "pile.out", const std::string& plot = "pile.plt") {
-    testing::write_file(dir / "names.dat", "1.0\r\nh\r\nh\r\nh\r\npile.dat\r\n" + report + "\r\n" +
-                                               plot + "\r\npile.cpt\r\n");
-    testing::write_file(dir / "pile.dat", testing::InputFileBuilder{}.text("\r\n"));
-    testing::write_file(dir / "pile.cpt", "0 0\r\n");
+// The default pile in a directory of its own, its report and plot data file named as given.
+struct FilesRun : testing::PileRun {
+  explicit FilesRun(const std::string& report = "pile.out", const std::string& plot = "pile.plt") {
+    write_input(testing::InputFileBuilder{});
+    testing::write_file(dir / "names.dat", testing::control_file("pile.dat", report, plot));
   }
-  int run() {
-    auto state = std::make_unique<State>();
-    return call.run(dir.path(), *state);
-  }
-  std::string file(const std::string& name) const { return testing::read_file(dir / name); }
 };
 
 TEST(FailedWrites, AReportOnAFullDeviceIsAFailedRun) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-  PileRun run("/dev/full", "pile.plt");
+  FilesRun run("/dev/full", "pile.plt");
   EXPECT_EQ(run.run(), 1);
   EXPECT_NE(run.errors.str().find(
                 "unit 8 (report file '/dev/full'): write failed (No space left on device)"),
@@ -52,7 +40,7 @@ TEST(FailedWrites, AReportOnAFullDeviceIsAFailedRun) {
 
 TEST(FailedWrites, APlotDataFileOnAFullDeviceIsAFailedRunToldInTheReport) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-  PileRun run("pile.out", "/dev/full");
+  FilesRun run("pile.out", "/dev/full");
   EXPECT_EQ(run.run(), 1);
   const std::string message =
       "unit 6 (plot data file '/dev/full'): write failed (No space left on device)";
@@ -66,7 +54,7 @@ TEST(FailedWrites, APlotDataFileOnAFullDeviceIsAFailedRunToldInTheReport) {
 }
 
 TEST(FilesInUse, ASecondRunOnTheSameFilesStopsAndChangesNeither) {
-  PileRun run;
+  FilesRun run;
   const std::string report = "the first run's report\r\n";
   const std::string plot = "the first run's plot data\r\n";
   testing::write_file(run.dir / "pile.out", report);
@@ -107,7 +95,7 @@ TEST(Locale, AHostInACommaDecimalLocaleGetsTheSameFiles) {
     }
     GTEST_SKIP() << "no comma-decimal locale is installed";
   }
-  PileRun run;
+  FilesRun run;
   fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / "pipe_pile_english.dat", run.dir / "pile.dat",
                 fs::copy_options::overwrite_existing);
   fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / "pipe_pile_english.cpt", run.dir / "pile.cpt",

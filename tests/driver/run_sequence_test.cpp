@@ -30,41 +30,11 @@ std::size_t index_of(const std::vector<std::string>& rs, const std::string& text
   return rs.size();
 }
 
-// One call of the engine in a directory of its own, with a fixed clock and captured console.
-struct EngineRun {
-  testing::TempDir dir;
-  testing::EngineCall call;
-  const std::ostringstream& console = call.console;
-  const std::ostringstream& errors = call.errors;
-  std::unique_ptr<State> state = std::make_unique<State>();
-  int result = -1;
-
-  void write_names(const std::string& input = "pile.dat", const std::string& cpt = "pile.cpt") {
-    testing::write_file(dir / "names.dat", "1.0\r\nh\r\nh\r\nh\r\n" + input +
-                                               "\r\npile.out\r\npile.plt\r\n" + cpt + "\r\n");
-  }
-  void write_input(const testing::InputFileBuilder& b) {
-    testing::write_file(dir / "pile.dat", b.text("\r\n"));
-    testing::write_file(dir / "pile.cpt", "0 0\r\n");
-    write_names();
-  }
-  int run() {
-    // The previous call's state goes first, as the entry point's does, so that the new one is
-    // likely made in the memory the old one left.
-    state.reset();
-    state = std::make_unique<State>();
-    result = call.run(dir.path(), *state);
-    return result;
-  }
-  std::string report() const { return testing::read_file(dir / "pile.out"); }
-  std::string plot() const { return testing::read_file(dir / "pile.plt"); }
-};
-
 // A 24 in by 23 in open steel pipe, 70 ft long with 5 ft stick-up, in 100 ft of clay.
 testing::InputFileBuilder clay_pile() { return testing::InputFileBuilder{}; }
 
 TEST(RunSequence, ACompleteRunWritesTheHeadTheApiTableAndThePlotBlock) {
-  EngineRun run;
+  testing::PileRun run;
   auto input = clay_pile();
   input.units_and_counts = "1 5 2 0";  // every 5th row printed
   run.write_input(input);
@@ -114,7 +84,7 @@ TEST(RunSequence, ACompleteRunWritesTheHeadTheApiTableAndThePlotBlock) {
 }
 
 TEST(RunSequence, RepeatedCallsGiveTheSameFilesBecauseEveryCallStartsFresh) {
-  EngineRun run;
+  testing::PileRun run;
   auto input = clay_pile();
   input.units_and_counts = "1 10 2 0";
   run.write_input(input);
@@ -152,10 +122,9 @@ testing::InputFileBuilder long_si_pile() {
 // Nothing of one call reaches the next: two different piles alternate, and each call writes
 // exactly the files of that pile's first call.
 TEST(RunSequence, AlternatingPilesEachGiveTheirOwnFiles) {
-  EngineRun run;
+  testing::PileRun run;
   const auto files = [&run](const testing::InputFileBuilder& input, const char* cpt) {
-    run.write_input(input);
-    testing::write_file(run.dir / "pile.cpt", cpt);
+    run.write_input(input, cpt);
     EXPECT_EQ(run.run(), 0) << run.errors.str();
     return run.report() + run.plot();
   };
@@ -171,7 +140,7 @@ TEST(RunSequence, AlternatingPilesEachGiveTheirOwnFiles) {
 }
 
 TEST(RunSequence, ASoilProfileShorterThanThePileStopsAndEmptiesThePlotFile) {
-  EngineRun run;
+  testing::PileRun run;
   auto input = clay_pile();
   // The soil reaches 60 ft; 65 ft embedded plus two 2 ft diameters needs 69 ft.
   input.depth_and_area = "60 0";
@@ -190,7 +159,7 @@ TEST(RunSequence, ASoilProfileShorterThanThePileStopsAndEmptiesThePlotFile) {
 }
 
 TEST(RunSequence, ALastProfilePointAboveThePileTipOnlyWarnsOnTheConsole) {
-  EngineRun run;
+  testing::PileRun run;
   auto input = clay_pile();
   // The last point at 60 ft, short of the 69 ft that 65 ft embedded plus two 2 ft diameters
   // need, while the deepest soil depth of 100 ft reaches it: the console warning, and the run
@@ -205,7 +174,7 @@ TEST(RunSequence, ALastProfilePointAboveThePileTipOnlyWarnsOnTheConsole) {
 }
 
 TEST(RunSequence, MoreThanFiveHundredSegmentsStopAfterTheComputationResultHeading) {
-  EngineRun run;
+  testing::PileRun run;
   auto input = clay_pile();
   // 50.1 ft of soil at 0.1 ft increments: 501 segments. A 25 ft pile with 5 ft stick-up needs
   // 20 + 4 = 24 ft of soil.
@@ -227,7 +196,7 @@ TEST(RunSequence, MoreThanFiveHundredSegmentsStopAfterTheComputationResultHeadin
 }
 
 TEST(RunSequence, AFatalInputErrorIsReportedAndKeepsWhatTheReportAlreadyHeld) {
-  EngineRun run;
+  testing::PileRun run;
   auto input = clay_pile();
   input.soil[1] = "0 0 500 abc 1 20 0 0 0 1 1 0 0 0";
   run.write_input(input);
@@ -245,8 +214,8 @@ TEST(RunSequence, AFatalInputErrorIsReportedAndKeepsWhatTheReportAlreadyHeld) {
 }
 
 TEST(RunSequence, AMissingInputFileIsNamedAndNeverCreated) {
-  EngineRun run;
-  run.write_names("missing.dat", "pile.cpt");
+  testing::PileRun run;
+  testing::write_file(run.dir / "names.dat", testing::control_file("missing.dat"));
   testing::write_file(run.dir / "pile.cpt", "0 0\r\n");
   EXPECT_EQ(run.run(), 1);
   EXPECT_FALSE(fs::exists(run.dir / "missing.dat"));
@@ -258,7 +227,7 @@ TEST(RunSequence, AMissingInputFileIsNamedAndNeverCreated) {
 }
 
 TEST(RunSequence, AMissingControlFileEndsTheCallWithoutAReport) {
-  EngineRun run;
+  testing::PileRun run;
   EXPECT_EQ(run.run(), 1);
   EXPECT_FALSE(fs::exists(run.dir / "names.dat"));
   EXPECT_NE(run.errors.str().find("unit 2 (control file 'names.dat')"), std::string::npos);
@@ -266,7 +235,7 @@ TEST(RunSequence, AMissingControlFileEndsTheCallWithoutAReport) {
 }
 
 TEST(RunSequence, ALoadTransferMethodThatWasNotComputedIsReported) {
-  EngineRun run;
+  testing::PileRun run;
   auto input = clay_pile();
   input.pile_options = "0 1 1 0 6 0 0";  // NGI for unit load transfers, CPT option off
   run.write_input(input);
@@ -284,7 +253,7 @@ TEST(RunSequence, ALoadTransferMethodThatWasNotComputedIsReported) {
 TEST(RunSequence, StartOfPassTipsWriteTheirMethodsTips) {
   // The tips of codes 1 to 3 open both passes (that of code 1 gives the plug state the FHWA side
   // friction reads), whether or not their methods are computed after them.
-  EngineRun run;
+  testing::PileRun run;
   run.write_input(clay_pile());
   ASSERT_EQ(run.run(), 0) << run.errors.str();
   const State& s = *run.state;
@@ -305,7 +274,7 @@ TEST(RunSequence, UsaceTipHandedOverIsTheTipItsTablePrints) {
   // ksf), and the USACE tip bears with the latter in both passes: segment 42 (top 41 ft) is not
   // below 41 ft, so the tip at 42 ft is unlimited, 23 * 5.04 * 0.7853975 = 91.04328 kip (with
   // the soil column's 30 ft it would be limited to 23 * 3.6 * 0.7853975 = 65.03091 kip).
-  EngineRun run;
+  testing::PileRun run;
   auto input = clay_pile();
   input.units_and_counts = "1 1 4 1";
   input.pile_line = "0 0 12 11 29000000 42 0 0 0 0";
@@ -334,7 +303,7 @@ TEST(RunSequence, UsaceTipHandedOverIsTheTipItsTablePrints) {
 }
 
 TEST(RunSequence, TheHandOverTakesTheChosenMethodEvenWithoutItsTable) {
-  EngineRun run;
+  testing::PileRun run;
   auto input = clay_pile();
   input.method_flags = "0 0 0 0 0 0 0 0 0";  // API not selected, still the load-transfer method
   input.soil[1] = "0 0 500 500 1 20 0 0 0 1 0.5 0 0 0";  // LRFD bearing factor 0.5
@@ -378,7 +347,7 @@ testing::InputFileBuilder soft_section_pile() {
 // movement mobilises less of it and the head values fall, as a softening pile does; from
 // 0.01 in on they rise with the tip movement.
 TEST(RunSequence, ACyclingSegmentIsSolvedAndTheRunCompletes) {
-  EngineRun run;
+  testing::PileRun run;
   run.write_input(soft_section_pile());
   ASSERT_EQ(run.run(), 0) << run.errors.str();
   const LoadSettlementResults& r = run.state->settlement;
@@ -405,7 +374,7 @@ TEST(RunSequence, ACyclingSegmentIsSolvedAndTheRunCompletes) {
 // Verification depths belong to the call whose input lists them: three depths write the
 // section and its curves at the end of both files; a later call without them writes none.
 TEST(RunSequence, VerificationCurvesOnlyForTheCallThatListsThem) {
-  EngineRun run;
+  testing::PileRun run;
   auto input = clay_pile();
   input.verification = "1\n3\n5\n20\n200";
   run.write_input(input);
@@ -426,7 +395,7 @@ TEST(RunSequence, VerificationCurvesOnlyForTheCallThatListsThem) {
 // 0.6 ft embedded, less than the 1 ft increment: one result row. The load-settlement curve
 // is still solved, on one segment the length of the pile.
 TEST(RunSequence, APileOfOneResultRowGetsItsLoadSettlementCurve) {
-  EngineRun run;
+  testing::PileRun run;
   auto input = clay_pile();
   input.pile_line = "0 0 24 23 29000 0.6 0";
   run.write_input(input);
@@ -462,7 +431,7 @@ namespace {
 //   tip: 9 cu at the bottom of segment 20 = 9 * 0.025 * 19.5 = 4.3875 ksf over
 //   0.7853975 * 2^2 = 3.14159 ft2 = 13.78 kip; total 43.71 kip.
 TEST(RunSequence, AClosedPipeInClayGivesTheHandWorkedCapacity) {
-  EngineRun run;
+  testing::PileRun run;
   testing::InputFileBuilder input;
   input.units_and_counts = "1 10 2 1";            // closed end, every 10th row
   input.pile_line = "0 0 24 0 29000 25 5 0 0 0";  // ten numbers: no tip averaging

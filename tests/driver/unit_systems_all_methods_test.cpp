@@ -11,14 +11,15 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/codes.h"
 #include "common/records.h"
+#include "input/free_format_reader.h"
 #include "support/state_builder.h"
 #include "support/test_support.h"
 
@@ -51,12 +52,6 @@ double to_si(const Item& item) {
       break;
   }
   return item.value;
-}
-
-std::string number(double v) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, result.ptr);
 }
 
 // A soil point: depth and columns 1-5, then columns 6-19.
@@ -123,7 +118,7 @@ std::string input_file(const std::vector<Record>& records, bool si) {
   for (const Record& record : records) {
     for (std::size_t k = 0; k < record.size(); ++k) {
       if (k > 0) out += ' ';
-      out += number(si ? to_si(record[k]) : record[k].value);
+      out += shortest_text(si ? to_si(record[k]) : record[k].value);
     }
     out += "\r\n";
   }
@@ -131,15 +126,10 @@ std::string input_file(const std::vector<Record>& records, bool si) {
 }
 
 std::unique_ptr<State> run(const std::string& input) {
-  testing::TempDir dir;
-  testing::write_file(dir / "pile.dat", input);
-  testing::write_file(dir / "pile.cpt", "0 0\r\n");
-  testing::write_file(dir / "names.dat",
-                      "1.0\r\nh\r\nh\r\nh\r\npile.dat\r\npile.out\r\npile.plt\r\npile.cpt\r\n");
-  auto state = std::make_unique<State>();
-  testing::EngineCall call;
-  EXPECT_EQ(call.run(dir.path(), *state), 0) << call.errors.str();
-  return state;
+  testing::PileRun run;
+  run.write_input(input);
+  EXPECT_EQ(run.run(), 0) << run.errors.str();
+  return std::move(run.state);
 }
 
 constexpr double kRelative = 0.015;

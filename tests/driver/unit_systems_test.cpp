@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/engine_call.h"
 #include "support/state_builder.h"
 #include "support/test_support.h"
 
@@ -38,15 +37,12 @@ struct SettlementRow {
 // title.
 std::vector<SettlementRow> settlement_rows(const std::string& report) {
   std::vector<SettlementRow> rows;
-  std::size_t at = report.find("LOAD VERSUS SETTLEMENT CURVE");
+  const std::size_t at = report.find("LOAD VERSUS SETTLEMENT CURVE");
   EXPECT_NE(at, std::string::npos);
   if (at == std::string::npos) return rows;
-  for (int skip = 0; skip < 7; ++skip) at = report.find("\r\n", at) + 2;
-  std::istringstream lines(report.substr(at));
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() != 65) break;
+  const std::vector<std::string> records = testing::split_records(report.substr(at));
+  for (std::size_t r = 7; r < records.size() && records[r].size() == 65; ++r) {
+    const std::string& line = records[r];
     rows.push_back({std::stod(line.substr(0, 17)), std::stod(line.substr(17, 16)),
                     std::stod(line.substr(33, 16)), std::stod(line.substr(49, 16))});
   }
@@ -58,17 +54,12 @@ std::vector<SettlementRow> settlement_rows(const std::string& report) {
 // 47, total F9.1 at 51-59, plug length F9.2 at 63-71).
 std::vector<TableRow> run_example(const std::string& stem,
                                   std::vector<SettlementRow>* settlement = nullptr) {
-  testing::TempDir dir;
-  fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / (stem + ".dat"), dir / "pile.dat");
-  fs::copy_file(fs::path(VARNO_EXAMPLES_DIR) / (stem + ".cpt"), dir / "pile.cpt");
-  testing::write_file(dir / "names.dat",
-                      "1.0\r\nh\r\nh\r\nh\r\npile.dat\r\npile.out\r\npile.plt\r\npile.cpt\r\n");
-  testing::ScopedWorkingDirectory cwd(dir.path());
-  std::ostringstream console;
-  RunIo io;
-  io.console.attach(console, "console");
-  EXPECT_EQ(analyse_one_pile(io), 0);
-  const std::string report = testing::read_file(dir / "pile.out");
+  const fs::path example = fs::path(VARNO_EXAMPLES_DIR) / stem;
+  testing::PileRun run;
+  run.write_input(testing::read_file(example.string() + ".dat"),
+                  testing::read_file(example.string() + ".cpt"));
+  EXPECT_EQ(run.run(), 0) << run.errors.str();
+  const std::string report = run.report();
   if (settlement) *settlement = settlement_rows(report);
   std::vector<TableRow> rows;
   const std::size_t units = report.find("FT.           KIP") != std::string::npos

@@ -7,8 +7,6 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,17 +100,12 @@ class WholeRunFindings : public ::testing::TestWithParam<FindingCase> {};
 
 TEST_P(WholeRunFindings, NoUnitFrictionAgainstTheLoadNorAFallingSideResistance) {
   const FindingCase& c = GetParam();
-  testing::TempDir dir;
   InputFileBuilder b;
   c.pile(b);
-  testing::write_file(dir / "pile.dat", b.text("\r\n"));
-  testing::write_file(dir / "pile.cpt", "0 0\r\n");
-  testing::write_file(dir / "names.dat",
-                      "1.0\r\nh\r\nh\r\nh\r\npile.dat\r\npile.out\r\npile.plt\r\npile.cpt\r\n");
-  auto state = std::make_unique<State>();
-  testing::EngineCall call;
-  ASSERT_EQ(call.run(dir.path(), *state), 0) << c.what << "\n" << call.errors.str();
-  const std::string report = testing::read_file(dir / "pile.out");
+  testing::PileRun run;
+  run.write_input(b);
+  ASSERT_EQ(run.run(), 0) << c.what << "\n" << run.errors.str();
+  const std::string report = run.report();
   for (const std::string& title : c.titles) {
     const std::vector<double> side = side_column(report, title);
     ASSERT_EQ(side.size(), 31u) << c.what << ": " << title;
@@ -122,7 +115,7 @@ TEST_P(WholeRunFindings, NoUnitFrictionAgainstTheLoadNorAFallingSideResistance) 
   }
   // The capacity rows of the plot data file, (2X,F7.2,2X,F8.1,2X,F8.1,2X,F9.1,2X,F9.3): 51
   // columns, the unit side friction last; none pulls against the load.
-  const std::string plot = testing::read_file(dir / "pile.plt");
+  const std::string plot = run.plot();
   EXPECT_EQ(plot.find('*'), std::string::npos) << c.what;
   int capacity_rows = 0;
   for (const std::string& record : testing::split_records(plot)) {

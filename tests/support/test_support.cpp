@@ -7,6 +7,7 @@
 
 #include "common/errors.h"
 #include "driver/engine_call.h"
+#include "input/input_file_builder.h"
 #include "report/stop_messages.h"
 
 namespace varno::testing {
@@ -76,6 +77,27 @@ int EngineCall::run(const std::filesystem::path& dir, State& state) {
   io.error_output = &errors;
   io.clock = [] { return LocalTime{2024, 3, 5, 9, 7, 3}; };
   return analyse_one_pile(state, io);
+}
+
+std::string control_file(const std::string& input, const std::string& report,
+                         const std::string& plot, const std::string& cpt) {
+  return "1.0\r\nh\r\nh\r\nh\r\n" + input + "\r\n" + report + "\r\n" + plot + "\r\n" + cpt + "\r\n";
+}
+
+void PileRun::write_input(const std::string& input, const std::string& cpt) {
+  write_file(dir / "pile.dat", input);
+  write_file(dir / "pile.cpt", cpt);
+  write_file(dir / "names.dat", control_file());
+}
+
+void PileRun::write_input(const InputFileBuilder& input, const std::string& cpt) {
+  write_input(input.text("\r\n"), cpt);
+}
+
+int PileRun::run() {
+  state.reset();
+  state = std::make_unique<State>();
+  return call.run(dir.path(), *state);
 }
 
 ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& dir)

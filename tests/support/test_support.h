@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "report/output_unit.h"
 
 namespace varno::testing {
+
+struct InputFileBuilder;
 
 // A fresh directory under the system's temporary directory, removed with the object.
 class TempDir {
@@ -61,6 +64,34 @@ struct EngineCall {
   std::istringstream typed;
   explicit EngineCall(const std::string& answers = "") : typed(answers) {}
   int run(const std::filesystem::path& dir, State& state);
+};
+
+// The text of a control file names.dat: the version, three heading records, then the names of
+// the input data file, the report, the plot data file and the CPT profile file.
+std::string control_file(const std::string& input = "pile.dat",
+                         const std::string& report = "pile.out",
+                         const std::string& plot = "pile.plt", const std::string& cpt = "pile.cpt");
+
+// Calls of the engine on one pile in a directory of their own: the input data file pile.dat and
+// the CPT profile file pile.cpt, which names.dat names with the report pile.out and the plot data
+// file pile.plt. The state of the last call stays for the test to inspect.
+struct PileRun {
+  TempDir dir;
+  EngineCall call;
+  const std::ostringstream& console = call.console;
+  const std::ostringstream& errors = call.errors;
+  std::unique_ptr<State> state = std::make_unique<State>();
+
+  explicit PileRun(const std::string& answers = "") : call(answers) {}
+  // pile.dat, pile.cpt (by default without points) and names.dat.
+  void write_input(const std::string& input, const std::string& cpt = "0 0\r\n");
+  void write_input(const InputFileBuilder& input, const std::string& cpt = "0 0\r\n");
+  // One call on a fresh state; the previous call's state goes first, as the entry point's does,
+  // so that the new one is likely made in the memory the old one left.
+  int run();
+  std::string file(const std::string& name) const { return read_file(dir / name); }
+  std::string report() const { return file("pile.out"); }
+  std::string plot() const { return file("pile.plt"); }
 };
 
 // Runs the current process in `dir` for the lifetime of the object.
