@@ -27,8 +27,7 @@ double cone_side_cone_resistance(const MethodInputs& in, int i) {
 }
 
 bool cone_side_takes_sand_rule(double soil_type_code, const UnitFactors& units) {
-  const double above_sand = soil_type_code - soil_type::SAND;
-  return units.si ? above_sand <= TOL_1E_6 : above_sand <= 0.0;
+  return api_takes_sand_rule(soil_type_code, units.si);
 }
 
 double cone_sand_interface_friction(double friction_angle_deg) {

@@ -28,8 +28,8 @@ double cone_side_reference_pressure(const UnitFactors& units);
 // 2.8 pa with the pa of the side rules: 5.8479528 ksf, 280 kPa.
 double cone_side_cone_resistance(const MethodInputs& in, int i);
 
-// Whether a segment takes a rule's sand branch: a soil type code of 1 or less in English,
-// within 1e-6 of 1 or less in SI; clay and silt take the clay branch.
+// Whether a segment takes a rule's sand branch: the sand test of API RP-2A (a soil type code of
+// 1 or less in English, within 1e-6 of 1 or less in SI); clay and silt take the clay branch.
 bool cone_side_takes_sand_rule(double soil_type_code, const UnitFactors& units);
 
 // tan(delta) of the sand-pile interface with delta = phi - 5 degrees, the interface angle that
