@@ -14,7 +14,8 @@
 // And how it grows with the length of the CPT profile: at 500 segments with the four cone
 // methods selected (NGI, ICP/MTD, Fugro 2004, UWA), the example's profile given in 21, 100 and
 // 1000 points (the file's capacity), evenly spaced over the soil and read from the example's
-// profile, so that every profile has its shape ("cpt_points" is the count).
+// profile, so that every profile has its shape ("cpt_points" is the count). The profile is
+// looked up by bisection, so the longest costs next to nothing more than the shortest.
 //
 //  - ConeMethodsCptPoints: the whole analysis in-process.
 //  - ConeMethodsCptPointsProcess: a whole `varno` process on the same input.
