@@ -196,6 +196,11 @@ const HostileCase kCases[] = {
      }),
      " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES 10000 SEGMENTS; CHANGE THE LENGTH INCREMENT "
      "(INPUT RECORD 7) OR THE SOIL DEPTH (INPUT RECORD 9)."},
+    // 100 ft / 1e-300 ft = 1e302 increments: far more than any count the message could print.
+    {"length increment of 1e-300 ft",
+     with_input([](auto& b) { b.pile_options = "0 1e-300 1 0 4 0 0"; }),
+     " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES MORE THAN 1000000000 SEGMENTS; CHANGE THE "
+     "LENGTH INCREMENT (INPUT RECORD 7) OR THE SOIL DEPTH (INPUT RECORD 9)."},
     // R = (12010 - 5) + 2 x 24 / 12 = 12009 ft below a profile of 12000 ft.
     {"soil profile of 12000 ft under a longer pile", with_input([](auto& b) {
        b.pile_line = "0 0 24 23 29000 12010 5";
