@@ -14,7 +14,7 @@ StopCause StopCause::soil_extent(double deepest_soil_depth, double required_dept
   return c;
 }
 
-StopCause StopCause::segment_limit(int segment_count) {
+StopCause StopCause::segment_limit(double segment_count) {
   StopCause c;
   c.kind = Kind::SEGMENT_LIMIT;
   c.segment_count = segment_count;

@@ -33,12 +33,12 @@ struct StopCause {
   double deepest_soil_depth = 0.0;  // ft / m (SOIL_EXTENT)
   double required_depth = 0.0;      // ft / m, embedded length plus two diameters (SOIL_EXTENT)
   bool console_warning = false;     // SOIL_EXTENT: the console warning goes with the stop
-  int segment_count = 0;            // SEGMENT_LIMIT
+  double segment_count = 0.0;       // SEGMENT_LIMIT: whole increments, may pass every int
   std::string lines;                // REFUSED_INPUT
 
   static StopCause soil_extent(double deepest_soil_depth, double required_depth,
                                bool console_warning);
-  static StopCause segment_limit(int segment_count);
+  static StopCause segment_limit(double segment_count);
   static StopCause refused_input(std::string lines);
 };
 

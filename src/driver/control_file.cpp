@@ -101,6 +101,14 @@ void read_control_file(State& state, InputUnit& unit, RunIo& io) {
   for (int k = 0; k < 4 && !fallback; ++k) {
     std::optional<std::string> name = read_name_record(unit, records[k]);
     if (!name) {
+      // Names are taken from the console only from a person: a standard input that is a pipe
+      // or a file holds other lines, which would name the report and the plot data file.
+      if (!io.console_input_is_terminal) {
+        unit.fail(records[k],
+                  "the record holds control characters, so it is no file name; the file names "
+                  "are asked for on the console only when standard input is a terminal, and it "
+                  "is not. Nothing was written.");
+      }
       fallback = true;
     } else {
       *targets[k] = std::move(*name);

@@ -14,7 +14,12 @@ namespace varno {
 
 namespace {
 
+// Which file of the run a name stands for, so that its identity can be taken from the unit
+// once it is open.
+enum class Role { CONTROL, INPUT, REPORT, PLOT, CPT };
+
 struct RunFile {
+  Role role;
   std::string description;  // how the message names it
   std::string name;
   std::optional<FileIdentity> identity;  // nothing for a file that does not exist (yet)
@@ -23,8 +28,8 @@ struct RunFile {
   std::string normalised;
 };
 
-RunFile run_file(std::string description, std::string name) {
-  RunFile file{std::move(description), std::move(name), std::nullopt, {}};
+RunFile run_file(Role role, std::string description, std::string name) {
+  RunFile file{role, std::move(description), std::move(name), std::nullopt, {}};
   file.identity = identity_of_path(file.name);
   if (file.identity) return file;
   std::error_code ec;
@@ -46,22 +51,22 @@ std::string named_record(const FileNames& files, int record, const char* what,
 // The control file, then the files named in it in the order of its records.
 std::vector<RunFile> run_files(const FileNames& files) {
   std::vector<RunFile> out;
-  out.push_back(run_file(std::string("the control file ") + CONTROL_FILE_NAME, CONTROL_FILE_NAME));
-  const std::string input = file_name(files.input_file_name);
-  const std::string report = file_name(files.output_file_name);
-  const std::string plot = file_name(files.plot_file_name);
-  const std::string cpt = file_name(files.cpt_file_name);
-  if (!input.empty()) {
-    out.push_back(run_file(named_record(files, 5, "input data file name", input), input));
-  }
-  if (!report.empty()) {
-    out.push_back(run_file(named_record(files, 6, "output file name", report), report));
-  }
-  if (!plot.empty()) {
-    out.push_back(run_file(named_record(files, 7, "plot data file name", plot), plot));
-  }
-  if (!cpt.empty()) {
-    out.push_back(run_file(named_record(files, 8, "CPT profile file name", cpt), cpt));
+  out.push_back(run_file(Role::CONTROL, std::string("the control file ") + CONTROL_FILE_NAME,
+                         CONTROL_FILE_NAME));
+  const struct {
+    Role role;
+    int record;
+    const char* what;
+    const std::string& field;
+  } named[] = {{Role::INPUT, 5, "input data file name", files.input_file_name},
+               {Role::REPORT, 6, "output file name", files.output_file_name},
+               {Role::PLOT, 7, "plot data file name", files.plot_file_name},
+               {Role::CPT, 8, "CPT profile file name", files.cpt_file_name}};
+  for (const auto& n : named) {
+    const std::string name = file_name(n.field);
+    if (!name.empty()) {
+      out.push_back(run_file(n.role, named_record(files, n.record, n.what, name), name));
+    }
   }
   return out;
 }
@@ -88,7 +93,8 @@ void check_pairs(const std::vector<RunFile>& list) {
   }
 }
 
-std::string required_name(const OutputUnit& unit, const std::string& field) {
+template <typename Unit>
+std::string required_name(const Unit& unit, const std::string& field) {
   const std::string name = file_name(field);
   if (name.empty()) throw FatalIoError(unit.label() + ": no file name was given");
   return name;
@@ -98,24 +104,33 @@ std::string required_name(const OutputUnit& unit, const std::string& field) {
 
 std::string file_name(const std::string& field) { return std::string(trim_trailing_blanks(field)); }
 
-void open_report_and_plot(const FileNames& files, RunIo& io) {
+void open_run_files(const FileNames& files, RunIo& io, InputUnit& input, InputUnit& cpt) {
   std::vector<RunFile> list = run_files(files);
   check_pairs(list);
+  const std::string input_name = required_name(input, files.input_file_name);
   const std::string report = required_name(io.report, files.output_file_name);
   const std::string plot = required_name(io.plot, files.plot_file_name);
+  const std::string cpt_name = file_name(files.cpt_file_name);
   try {
+    // The inputs first: a run whose input cannot be read changes no output.
+    input.open_file(input_name);
+    if (!cpt_name.empty()) cpt.open_file(cpt_name);
     io.report.acquire_file(report);
     io.plot.acquire_file(plot);
     // Once more with the files as opened: a name that reached a file only through a link
     // that did not resolve before the open, or a file replaced in the meantime, shows here.
     for (RunFile& file : list) {
-      if (file.name == report) file.identity = io.report.identity();
-      if (file.name == plot) file.identity = io.plot.identity();
+      if (file.role == Role::INPUT) file.identity = input.identity();
+      if (file.role == Role::CPT) file.identity = cpt.identity();
+      if (file.role == Role::REPORT) file.identity = io.report.identity();
+      if (file.role == Role::PLOT) file.identity = io.plot.identity();
     }
     check_pairs(list);
   } catch (...) {
     io.report.abandon();
     io.plot.abandon();
+    input.close();
+    cpt.close();
     throw;
   }
   io.report.start_writing();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "input/input_unit.h"
 #include "report/output_unit.h"
 
 namespace varno {
@@ -17,12 +18,16 @@ inline constexpr const char* CONTROL_FILE_NAME = "names.dat";
 // The name that a fixed-length file-name field holds: the field without its trailing blanks.
 std::string file_name(const std::string& field);
 
-// Opens the report and the plot data file for this run: both are checked against the other
-// files of the run, locked, and only then emptied. The run is refused when two of the control
-// file, the input data file, the CPT profile file (when one is named), the report and the plot
-// data file are the same file: the same device and inode where the file exists, otherwise the
-// same normalised path; the message names both records. A file that another run holds stops the
-// run with a message on standard error, and neither file is changed.
-void open_report_and_plot(const FileNames& files, RunIo& io);
+// Opens the files of the run so that nothing is changed before every one of them is known to
+// be usable: the names are checked against each other; the input data file and the CPT profile
+// file (when one is named) are opened for reading; the report and the plot data file are opened
+// and locked; the names are checked once more with the files as opened; and only then are the
+// report and the plot data file emptied. The run is refused when two of the control file, the
+// input data file, the CPT profile file, the report and the plot data file are the same file:
+// the same device and inode where the file exists, otherwise the same normalised path; the
+// message names both records. An input that cannot be opened, or an output that another run
+// holds, stops the run with a message on standard error; the report and the plot data file are
+// then left as they were.
+void open_run_files(const FileNames& files, RunIo& io, InputUnit& input, InputUnit& cpt);
 
 }  // namespace varno

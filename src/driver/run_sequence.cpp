@@ -29,12 +29,6 @@ namespace varno {
 
 namespace {
 
-void open_input(InputUnit& unit, const std::string& field) {
-  const std::string name = file_name(field);
-  if (name.empty()) throw FatalIoError(unit.label() + ": no file name was given");
-  unit.open_file(name);
-}
-
 // One method of the pass: its side friction (with the report lines it produced, written where
 // it computes), its tip, the LRFD bearing factor on the tip, and its table when selected.
 void run_method(State& s, RunIo& io, const MethodRow& row) {
@@ -119,20 +113,18 @@ void run_axial_pile_analysis(State& s, RunIo& io) {
   read_control_file(s, control, io);
 
   write_report_banner(io.console, s.files);
-  // The plot data file is emptied with the report, before any input is read, so that a run
-  // that stops leaves no earlier run's plot data behind.
-  open_report_and_plot(s.files, io);
+  // The inputs are opened before the report and the plot data file are emptied, so that a run
+  // whose input cannot be opened changes neither. The plot data file is emptied with the
+  // report, before any input is read, so that a run that stops leaves no earlier run's plot
+  // data behind. Without a CPT profile file name (the console fallback does not ask for one)
+  // the run has no CPT profile.
+  InputUnit input(7, "input data file");
+  InputUnit cpt(4, "CPT profile file");
+  open_run_files(s.files, io, input, cpt);
+  const bool has_cpt_file = cpt.is_open();
   write_report_banner(io.report, s.files);
   write_file_location_lines(io.report, s.files);
   write_date_time_block(io.report, s.texts, io.clock());
-
-  InputUnit input(7, "input data file");
-  open_input(input, s.files.input_file_name);
-  // Without a CPT profile file name (the console fallback does not ask for one) the run has
-  // no CPT profile.
-  InputUnit cpt(4, "CPT profile file");
-  const bool has_cpt_file = !file_name(s.files.cpt_file_name).empty();
-  if (has_cpt_file) open_input(cpt, s.files.cpt_file_name);
 
   read_input_data_file(s, input);
   set_unit_labels(s.texts, s.units);

@@ -1,4 +1,6 @@
 // The exported entry: the caller handshake, then one analysis on the console of the process.
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 
@@ -13,6 +15,7 @@ extern "C" VARNO_EXPORT int32_t VARNO_CALL IVARNO(int32_t first_code, int32_t se
     // The console is a courtesy: a desktop host may have none, and the run does not depend on it.
     io.console.attach(std::cout, "standard output", varno::OutputUnit::OnFailure::Ignore);
     io.console_input = &std::cin;
+    io.console_input_is_terminal = ::isatty(STDIN_FILENO) == 1;
     io.error_output = &std::cerr;
     return varno::analyse_one_pile(io);
   } catch (...) {

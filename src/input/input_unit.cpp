@@ -8,12 +8,21 @@
 #include <cstring>
 
 #include "common/errors.h"
+#include "common/file_identity.h"
 
 namespace varno {
 
 namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
+
+const char* kind_of(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "neither a file nor a directory";
+}
 
 }  // namespace
 
@@ -25,18 +34,33 @@ InputUnit::~InputUnit() { close(); }
 void InputUnit::open_file(const std::string& path) {
   close();
   file_name_ = path;
+  // Without O_NONBLOCK the open of a FIFO would wait for a writer for ever; what the name
+  // reaches is known only once it is open (a name may be replaced between a look and the open).
   int descriptor = -1;
   do {
-    descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) {
     throw FatalIoError(label() + ": cannot be opened for reading (" + std::strerror(errno) + ")");
   }
   struct stat status {};
-  if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (::fstat(descriptor, &status) != 0) {
+    const int error_number = errno;
+    ::close(descriptor);
+    throw FatalIoError(label() + ": cannot be examined (" + std::strerror(error_number) + ")");
+  }
+  if (S_ISDIR(status.st_mode)) {
     ::close(descriptor);
     throw FatalIoError(label() + ": is a directory, not a file");
   }
+  // A FIFO, a device or a socket has no end that the reader can count on.
+  if (!S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    throw FatalIoError(label() + ": is not a regular file (" + kind_of(status.st_mode) +
+                       "); an input is read from a file of records");
+  }
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags >= 0) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
   descriptor_ = descriptor;
   buffer_.clear();
   position_ = 0;
@@ -135,6 +159,11 @@ std::string InputUnit::read_text_record(std::size_t width, std::string_view reco
   std::string text(line->substr(0, width));
   text.resize(width, ' ');
   return text;
+}
+
+std::optional<FileIdentity> InputUnit::identity() const {
+  if (descriptor_ < 0) return std::nullopt;
+  return identity_of_descriptor(descriptor_);
 }
 
 std::string InputUnit::label() const {

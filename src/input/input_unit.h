@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_identity.h"
+
 namespace varno {
 
 // Far longer than any record of the input files (the pile record line keeps 1000 characters).
@@ -27,8 +29,9 @@ class InputUnit {
   InputUnit(const InputUnit&) = delete;
   InputUnit& operator=(const InputUnit&) = delete;
 
-  // Opens the named file for reading; a missing, unreadable or directory name is a fatal
-  // input error.
+  // Opens the named file for reading; a missing or unreadable name, a directory, and anything
+  // that is not a regular file (a FIFO, a device, a socket) is a fatal input error. The open
+  // never waits (a FIFO without a writer is refused at once).
   void open_file(const std::string& path);
   // Takes the given text as the file's contents (tests, fuzzing).
   void open_text(std::string_view contents, std::string name);
@@ -47,6 +50,8 @@ class InputUnit {
 
   int number() const { return number_; }
   const std::string& file_name() const { return file_name_; }
+  // The open file's identity (nothing for a text or a closed unit).
+  std::optional<FileIdentity> identity() const;
   // "unit 7 (input data file 'pile.dat')".
   std::string label() const;
 

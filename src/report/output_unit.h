@@ -110,6 +110,9 @@ struct RunIo {
   OutputUnit plot{6, "plot data file"};
   OutputUnit console{0, "console"};
   std::istream* console_input = nullptr;
+  // Whether a person answers on the console input. The file names are asked for only then:
+  // a pipe or a file there holds other lines (a shell loop's next names), not answers.
+  bool console_input_is_terminal = false;
   std::ostream* error_output = nullptr;
   std::function<LocalTime()> clock = system_local_time;
 };

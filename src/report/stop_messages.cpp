@@ -27,6 +27,8 @@ const Layout kSegmentLimit(
     "(/,/,1X,'YOUR NUMBERS OF SEGMENT ',I4,' IS LARGER THAN',/,1X,"
     "'DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ',/,1X,"
     "'SEGMENT OR CONSULT TRELVO, INC. FOR CHANGING THE DEFAULT VALUE')");
+// The largest count that the segment-limit message prints in full (an I12 field holds it).
+constexpr double kLargestCountInFull = 1.0e9;
 const Layout kRefusedHead("(/)");
 const Layout kRefusedLine("(10X,A)");
 const Layout kSegmentsInFull("(1X,A)");
@@ -73,16 +75,21 @@ void write_stop_message(RunIo& io, const StopCause& cause, const ReportTexts& te
       }
       break;
     case StopCause::Kind::SEGMENT_LIMIT: {
-      // A count too large for its field prints as asterisks: then it follows in full.
+      // A count too large for its field prints as asterisks: then it follows in full, or, past
+      // what an integer field holds, as the bound that it exceeds.
+      const bool beyond = !(cause.segment_count <= kLargestCountInFull);
+      const auto count =
+          static_cast<std::int32_t>(beyond ? kLargestCountInFull : cause.segment_count);
       std::string in_full;
-      if (shows_asterisks("(I4)", cause.segment_count)) {
-        in_full = "THE SOIL DEPTH IN LENGTH INCREMENTS GIVES " + integer_text(cause.segment_count) +
+      if (shows_asterisks("(I4)", count)) {
+        in_full = "THE SOIL DEPTH IN LENGTH INCREMENTS GIVES " +
+                  std::string(beyond ? "MORE THAN " : "") + integer_text(count) +
                   " SEGMENTS; CHANGE THE LENGTH INCREMENT (INPUT RECORD 7) OR THE SOIL DEPTH "
                   "(INPUT RECORD 9).";
       }
       for (OutputUnit* unit : {&io.console, &io.report}) {
         if (unit->is_open()) {
-          write(*unit, kSegmentLimit, {static_cast<std::int32_t>(cause.segment_count)});
+          write(*unit, kSegmentLimit, {count});
           if (!in_full.empty()) write(*unit, kSegmentsInFull, {std::string_view(in_full)});
         }
       }

@@ -140,9 +140,14 @@ SoilExtentCheck check_soil_extent(const State& state) {
 namespace {
 
 // INT(depth / increment + 1e-6): the tolerance makes a depth that is a whole number of
-// increments count fully (0.7 / 0.1 is 6.999999999999999). Clamped when absurdly large.
+// increments count fully (0.7 / 0.1 is 6.999999999999999).
+double whole_increments(double depth, double increment) {
+  return std::trunc(depth / increment + TOL_1E_6);
+}
+
+// The same as a count, clamped when absurdly large.
 int count_increments(double depth, double increment) {
-  const double quotient = std::trunc(depth / increment + TOL_1E_6);
+  const double quotient = whole_increments(depth, increment);
   if (!(quotient < kCountCeiling)) return static_cast<int>(kCountCeiling);
   if (quotient < 0.0) return 0;
   return static_cast<int>(quotient);
@@ -178,8 +183,9 @@ void prepare_soil_column(State& state) {
   pile.vertical_increment = pile.length_increment * std::cos(pile.batter_angle);
 
   // The segment limit is judged on the soil depth in length increments.
-  const int along = count_increments(soil.deepest_soil_depth, pile.length_increment);
-  if (along > MAX_SEGMENTS) throw AnalysisStopped(StopCause::segment_limit(along));
+  // The count goes into the message as it is, however large.
+  const double along = whole_increments(soil.deepest_soil_depth, pile.length_increment);
+  if (!(along <= MAX_SEGMENTS)) throw AnalysisStopped(StopCause::segment_limit(along));
   // The column itself is counted in vertical increments, so that under a battered pile it
   // reaches as deep as the soil profile (within the capacity) and not only to the profile's
   // depth times the cosine of the batter. For a vertical pile both counts are the same.

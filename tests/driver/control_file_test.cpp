@@ -23,6 +23,7 @@ struct ControlFileRun {
       : answers(typed) {
     io.console.attach(console, "console");
     io.console_input = &answers;
+    io.console_input_is_terminal = true;  // a person answers
     unit.open_text(contents, "names.dat");
   }
   void read() { read_control_file(*state, unit, io); }
@@ -103,6 +104,28 @@ TEST(ControlFile, ANameLongerThanItsFieldIsRefusedNotCut) {
               "unit 0 (console), output file name: the name is 300 characters long; the field "
               "holds 255 characters, and the name cut to fit would be another file");
   }
+}
+
+// A standard input that is not a terminal (a pipe, a file) holds no answers: a shell loop's
+// next lines would name the report and the plot data file. Nothing is asked, nothing is read.
+TEST(ControlFile, AnUnreadableNameRecordWithoutATerminalIsAFatalErrorAndAsksNothing) {
+  ControlFileRun run("v\nh\nh\nh\nin.dat\nout\r.txt\nplot.txt\ncpt.txt\n",
+                     "typed.dat\ntyped.out\ntyped.plt\n");
+  run.io.console_input_is_terminal = false;
+  try {
+    run.read();
+    FAIL() << "the names were taken from a standard input that is not a terminal";
+  } catch (const FatalIoError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "unit 2 (control file 'names.dat'), line 6, record 6 (output file name): the record "
+              "holds control characters, so it is no file name; the file names are asked for on "
+              "the console only when standard input is a terminal, and it is not. Nothing was "
+              "written.");
+  }
+  EXPECT_EQ(run.console.str(), "");
+  std::string left;
+  std::getline(run.answers, left);
+  EXPECT_EQ(left, "typed.dat");
 }
 
 TEST(ControlFile, AConsoleThatGivesNoAnswerIsAFatalError) {

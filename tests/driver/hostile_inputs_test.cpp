@@ -3,6 +3,7 @@
 // RESULT_NOT_PROCEEDED and a message, never an internal error, and no input file is changed.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,8 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::InputFileBuilder;
 
-// Contents that make a directory or a link instead of a file.
+// Contents that make a directory, a FIFO or a link instead of a file.
 const std::string kDirectory = "<directory>";
+const std::string kFifo = "<fifo>";
 std::string link_to(const std::string& target) { return "<link>" + target; }
 
 using Files = std::vector<std::pair<std::string, std::string>>;
@@ -125,26 +127,31 @@ const HostileCase kCases[] = {
      "unit 2 (control file 'names.dat'), line 6, record 6 (output file name): the name is 304 "
      "characters long; the field holds 255 characters",
      true},
-    // Inputs that are not files of records; the plot data file of an earlier run is emptied.
+    // Inputs that are not files of records: refused before the report and the plot data file
+    // are opened, so that an earlier run's stay as they were.
     {"input data file that is a directory",
      plus(run_files(testing::control_file("in", "pile.out", "pile.plt", "pile.cpt")),
           {{"in", kDirectory}, {"pile.plt", "an earlier run's plot data\r\n"}}),
-     "unit 7 (input data file 'in'): is a directory, not a file",
-     false,
-     {"pile.plt"}},
+     "unit 7 (input data file 'in'): is a directory, not a file", true},
     {"missing input data file",
      plus(run_files(testing::control_file("missing.dat", "pile.out", "pile.plt", "pile.cpt")),
-          {{"pile.plt", "an earlier run's plot data\r\n"}}),
-     "unit 7 (input data file 'missing.dat'): cannot be opened for reading",
-     false,
-     {"pile.plt"}},
+          {{"pile.out", "an earlier run's report\r\n"},
+           {"pile.plt", "an earlier run's plot data\r\n"}}),
+     "unit 7 (input data file 'missing.dat'): cannot be opened for reading", true},
     {"CPT profile file that is a directory",
      plus(run_files(testing::control_file("pile.dat", "pile.out", "pile.plt", "cpt")),
           {{"cpt", kDirectory}}),
-     "unit 4 (CPT profile file 'cpt'): is a directory, not a file"},
+     "unit 4 (CPT profile file 'cpt'): is a directory, not a file", true},
+    // A FIFO would hold the open until some writer came.
+    {"FIFO as the input data file",
+     plus(run_files(testing::control_file("in.fifo", "pile.out", "pile.plt", "pile.cpt")),
+          {{"in.fifo", kFifo}, {"pile.plt", "an earlier run's plot data\r\n"}}),
+     "unit 7 (input data file 'in.fifo'): is not a regular file (a FIFO); an input is read from "
+     "a file of records",
+     true},
     {"/dev/zero as the input data file",
      run_files(testing::control_file("/dev/zero", "pile.out", "pile.plt", "pile.cpt")),
-     "unit 7 (input data file '/dev/zero'), line 1: the line is longer than 65536 characters"},
+     "unit 7 (input data file '/dev/zero'): is not a regular file (a character device)", true},
     // Values that the analysis cannot use.
     {"length increment larger than the soil depth",
      with_input([](auto& b) { b.pile_options = "0 150 1 0 4 0 0"; }),
@@ -196,6 +203,11 @@ const HostileCase kCases[] = {
      }),
      " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES 10000 SEGMENTS; CHANGE THE LENGTH INCREMENT "
      "(INPUT RECORD 7) OR THE SOIL DEPTH (INPUT RECORD 9)."},
+    // 100 ft / 1e-300 ft = 1e302 increments: far more than any count the message could print.
+    {"length increment of 1e-300 ft",
+     with_input([](auto& b) { b.pile_options = "0 1e-300 1 0 4 0 0"; }),
+     " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES MORE THAN 1000000000 SEGMENTS; CHANGE THE "
+     "LENGTH INCREMENT (INPUT RECORD 7) OR THE SOIL DEPTH (INPUT RECORD 9)."},
     // R = (12010 - 5) + 2 x 24 / 12 = 12009 ft below a profile of 12000 ft.
     {"soil profile of 12000 ft under a longer pile", with_input([](auto& b) {
        b.pile_line = "0 0 24 23 29000 12010 5";
@@ -221,6 +233,8 @@ const HostileCase kCases[] = {
 void make(const fs::path& dir, const std::string& name, const std::string& contents) {
   if (contents == kDirectory) {
     fs::create_directory(dir / name);
+  } else if (contents == kFifo) {
+    ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
   } else if (contents.starts_with("<link>")) {
     fs::create_symlink(contents.substr(6), dir / name);
   } else {
@@ -251,7 +265,7 @@ TEST(HostileInputs, EachIsRefusedAndNoInputFileChanges) {
     EXPECT_EQ(said.find("internal error"), std::string::npos) << c.what << "\n" << said;
 
     for (const auto& [name, contents] : c.files) {
-      if (contents == kDirectory || contents.starts_with("<link>")) continue;
+      if (contents == kDirectory || contents == kFifo || contents.starts_with("<link>")) continue;
       const bool emptied = std::find(c.emptied.begin(), c.emptied.end(), name) != c.emptied.end();
       EXPECT_EQ(testing::read_file(dir / name), emptied ? "" : contents) << c.what << ": " << name;
     }

@@ -219,10 +219,28 @@ TEST(RunSequence, AMissingInputFileIsNamedAndNeverCreated) {
   testing::write_file(run.dir / "pile.cpt", "0 0\r\n");
   EXPECT_EQ(run.run(), 1);
   EXPECT_FALSE(fs::exists(run.dir / "missing.dat"));
-  EXPECT_NE(run.report().find("unit 7 (input data file 'missing.dat'): cannot be opened"),
+  EXPECT_NE(run.errors.str().find("unit 7 (input data file 'missing.dat'): cannot be opened"),
             std::string::npos);
-  // The plot data file is emptied with the report, before the input is opened: a stopped run
-  // leaves no earlier run's plot data.
+  // The inputs are opened before the report and the plot data file: neither appears, and an
+  // earlier run's stay as they were.
+  EXPECT_FALSE(fs::exists(run.dir / "pile.out"));
+  EXPECT_FALSE(fs::exists(run.dir / "pile.plt"));
+  testing::write_file(run.dir / "pile.out", "an earlier run's report\r\n");
+  testing::write_file(run.dir / "pile.plt", "an earlier run's plot data\r\n");
+  EXPECT_EQ(run.run(), 1);
+  EXPECT_EQ(run.report(), "an earlier run's report\r\n");
+  EXPECT_EQ(run.plot(), "an earlier run's plot data\r\n");
+}
+
+// An input that opens is read after the report head: a run that stops on its records has
+// emptied the plot data file with the report, so that no earlier run's plot data is left.
+TEST(RunSequence, AnInputThatStopsTheRunOnItsRecordsLeavesNoEarlierPlotData) {
+  testing::PileRun run;
+  run.write_input("only a title\r\n");
+  testing::write_file(run.dir / "pile.plt", "an earlier run's plot data\r\n");
+  EXPECT_EQ(run.run(), 1);
+  EXPECT_NE(run.report().find("unit 7 (input data file 'pile.dat'), end of file after line 1"),
+            std::string::npos);
   EXPECT_EQ(run.plot(), "");
 }
 

@@ -1,6 +1,7 @@
 #include "host_program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "host/host_files.h"
+#include "input/input_file_builder.h"
+#include "report/output_unit.h"
 #include "support/test_support.h"
 
 namespace varno {
@@ -115,7 +119,95 @@ TEST(HostProgram, AnAnalysisThatDoesNotProceedExitsWithOne) {
   std::string err;
   EXPECT_EQ(run_host({(dir / "bad.dat").string()}, out, err), 1);
   EXPECT_NE(err.find("did not proceed"), std::string::npos);
+  EXPECT_NE(err.find("The report " + (dir / "bad.out").string() + " says why."), std::string::npos)
+      << err;
   EXPECT_NE(testing::read_file(dir / "bad.out").find("line"), std::string::npos);
+}
+
+// An input that is no file is named for what it is; nothing is written.
+TEST(HostProgram, AnInputThatIsNoFileIsNamedForWhatItIs) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;  // relative to the folder
+    std::string message;            // with {} for the folder
+  };
+  const Case cases[] = {
+      {"a missing input data file",
+       {"missing.dat"},
+       "the input data file {}/missing.dat does not exist"},
+      {"a directory as the input data file",
+       {"folder.dat"},
+       "the input data file {}/folder.dat is a directory"},
+      {"a FIFO as the input data file",
+       {"fifo.dat"},
+       "the input data file {}/fifo.dat is not a regular file (a FIFO)"},
+      {"a directory as the CPT profile file",
+       {"pile.dat", "folder.dat"},
+       "the CPT profile file {}/folder.dat is a directory"},
+      {"a FIFO as the CPT profile file",
+       {"pile.dat", "fifo.dat"},
+       "the CPT profile file {}/fifo.dat is not a regular file (a FIFO)"},
+      {"a missing CPT profile file",
+       {"pile.dat", "missing.cpt"},
+       "the CPT profile file {}/missing.cpt does not exist"},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    testing::write_file(dir / "pile.dat", testing::InputFileBuilder{}.text("\r\n"));
+    fs::create_directory(dir / "folder.dat");
+    ASSERT_EQ(::mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
+    const auto before = testing::folder_contents(dir.path());
+    std::vector<std::string> args;
+    for (const std::string& a : c.args) args.push_back((dir / a).string());
+    std::string message = c.message;
+    message.replace(message.find("{}"), 2, dir.path().string());
+    std::string out;
+    std::string err;
+    EXPECT_EQ(run_host(args, out, err), 2) << c.what;
+    EXPECT_EQ(err, "varno: " + message + "; nothing was written\n") << c.what;
+    EXPECT_EQ(testing::folder_changes(before, testing::folder_contents(dir.path())), "") << c.what;
+  }
+}
+
+// The host points at the report for the reason only when this run wrote it there: not when
+// another run holds the report, and not when it could not be written at all.
+TEST(HostProgram, PointsAtTheReportOnlyWhenThisRunWroteTheReasonIntoIt) {
+  const std::string earlier = "an earlier run's report\r\n";
+  struct Case {
+    const char* what;
+    std::string input;   // pile.dat
+    std::string report;  // pile.out before the run: a file's contents, or "<folder>"
+    const char* held;    // a file that another run holds, or nothing
+    bool says_why;
+  };
+  const Case cases[] = {
+      {"a stopped run, no earlier report", "only a title\n", "", nullptr, true},
+      {"a stopped run over an earlier report", "only a title\n", earlier, nullptr, true},
+      {"the report held by another run", "only a title\n", earlier, "pile.out", false},
+      {"the plot data file held by another run", "only a title\n", earlier, "pile.plt", false},
+      {"a folder where the report would be", "only a title\n", "<folder>", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    testing::write_file(dir / "pile.dat", c.input);
+    if (c.report == "<folder>") {
+      fs::create_directory(dir / "pile.out");
+    } else if (!c.report.empty()) {
+      testing::write_file(dir / "pile.out", c.report);
+    }
+    OutputUnit other_run(8, "report file");
+    if (c.held != nullptr) other_run.acquire_file((dir / c.held).string());
+    std::string out;
+    std::string err;
+    EXPECT_EQ(run_host({(dir / "pile.dat").string()}, out, err), 1) << c.what;
+    EXPECT_NE(err.find("varno: the analysis did not proceed (result code 1)."), std::string::npos)
+        << c.what << "\n"
+        << err;
+    EXPECT_EQ(err.find("says why") != std::string::npos, c.says_why) << c.what << "\n" << err;
+    if (!c.says_why && c.report != "<folder>") {
+      EXPECT_EQ(testing::read_file(dir / "pile.out"), c.report) << c.what;
+    }
+  }
 }
 
 TEST(HostProgram, NamesDirRunsTheControlFileThatAFrontEndLeft) {

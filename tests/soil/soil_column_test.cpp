@@ -87,6 +87,46 @@ TEST(SegmentCount, MoreThan500StopsWithTheMessageOnConsoleAndReport) {
   EXPECT_EQ(records_of(out.report()), expected);
 }
 
+// A count that the I4 field cannot show follows in full, and a count that no integer field
+// holds is told as the bound it exceeds, never as a clamped figure.
+TEST(SegmentCount, ACountBeyondItsFieldIsToldTruly) {
+  struct Case {
+    double soil_depth;  // ft
+    double increment;   // ft
+    const char* full;   // the record after the message, or "" for none
+  };
+  const Case cases[] = {
+      // 999.9 / 0.1 = 9999 fits I4: no record in full.
+      {999.9, 0.1, ""},
+      // 1000 / 0.1 = 10000 shows as ****: the count follows.
+      {1000.0, 0.1, " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES 10000 SEGMENTS;"},
+      // 100 / 1e-7 = 1e9, the largest count told in full.
+      {100.0, 1e-7, " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES 1000000000 SEGMENTS;"},
+      // 100 / 5e-8 = 2e9, past what an integer field holds.
+      {100.0, 5e-8, " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES MORE THAN 1000000000 SEGMENTS;"},
+      // 100 / 1e-300 = 1e302.
+      {100.0, 1e-300, " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES MORE THAN 1000000000 SEGMENTS;"},
+      // 1e10 / 1e-320 overflows to infinity.
+      {1e10, 1e-320, " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES MORE THAN 1000000000 SEGMENTS;"},
+  };
+  for (const Case& c : cases) {
+    auto s = english_pile(10.0, c.increment, c.soil_depth);
+    add_layer(*s, 0.0, c.soil_depth, {{TYPE, 1.0}, {GAMMA, 120.0}});
+    CapturedIo out;
+    EXPECT_TRUE(out.stops([&] { prepare_soil_column(*s); }))
+        << c.soil_depth << " / " << c.increment;
+    const std::vector<std::string> report = records_of(out.report());
+    ASSERT_GE(report.size(), 5u);
+    const std::string full = report.size() > 5 ? report[5] : "";
+    EXPECT_EQ(full.substr(0, std::string(c.full).size()), c.full)
+        << c.soil_depth << " / " << c.increment;
+    EXPECT_EQ(report.size(), std::string(c.full).empty() ? 5u : 6u);
+    EXPECT_EQ(report[2].substr(0, 29), std::string(c.full).empty()
+                                           ? " YOUR NUMBERS OF SEGMENT 9999"
+                                           : " YOUR NUMBERS OF SEGMENT ****");
+  }
+}
+
 TEST(SegmentCount, LimitJudgedInLengthIncrementsUnderABatteredPileToo) {
   auto s = english_pile(10.0, 0.1, 50.1);
   s->pile.batter_angle = radians(10.0);

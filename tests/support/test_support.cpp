@@ -74,6 +74,7 @@ int EngineCall::run(const std::filesystem::path& dir, State& state) {
   RunIo io;
   io.console.attach(console, "console");
   io.console_input = &typed;
+  io.console_input_is_terminal = typed_at_a_terminal;
   io.error_output = &errors;
   io.clock = [] { return LocalTime{2024, 3, 5, 9, 7, 3}; };
   return analyse_one_pile(state, io);

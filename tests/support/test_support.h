@@ -56,12 +56,13 @@ struct CapturedIo {
 void write_file(const std::filesystem::path& path, const std::string& contents);
 
 // One call of the engine with `dir` as the working directory: console and standard error
-// captured, the given answers for the console prompts, and a fixed clock (5 March 2024,
-// 09:07:03).
+// captured, the given answers for the console prompts (typed at a terminal unless the test says
+// otherwise), and a fixed clock (5 March 2024, 09:07:03).
 struct EngineCall {
   std::ostringstream console;
   std::ostringstream errors;
   std::istringstream typed;
+  bool typed_at_a_terminal = true;
   explicit EngineCall(const std::string& answers = "") : typed(answers) {}
   int run(const std::filesystem::path& dir, State& state);
 };
