@@ -104,24 +104,34 @@ std::string required_name(const Unit& unit, const std::string& field) {
 
 std::string file_name(const std::string& field) { return std::string(trim_trailing_blanks(field)); }
 
-void open_run_files(const FileNames& files, RunIo& io, InputUnit& input, InputUnit& cpt) {
+std::optional<FatalIoError> open_run_files(const FileNames& files, RunIo& io, InputUnit& input,
+                                           InputUnit& cpt) {
   std::vector<RunFile> list = run_files(files);
   check_pairs(list);
   const std::string input_name = required_name(input, files.input_file_name);
   const std::string report = required_name(io.report, files.output_file_name);
   const std::string plot = required_name(io.plot, files.plot_file_name);
   const std::string cpt_name = file_name(files.cpt_file_name);
+  std::optional<FatalIoError> unusable_input;
   try {
-    // The inputs first: a run whose input cannot be read changes no output.
-    input.open_file(input_name);
-    if (!cpt_name.empty()) cpt.open_file(cpt_name);
+    // The inputs first, so that their identities as opened are checked before any output is
+    // emptied. An input that cannot be opened has no contents that an output could overwrite:
+    // its message goes into the report like that of any other fatal input error.
+    try {
+      input.open_file(input_name);
+      if (!cpt_name.empty()) cpt.open_file(cpt_name);
+    } catch (const FatalIoError& e) {
+      unusable_input = e;
+      input.close();
+      cpt.close();
+    }
     io.report.acquire_file(report);
     io.plot.acquire_file(plot);
     // Once more with the files as opened: a name that reached a file only through a link
     // that did not resolve before the open, or a file replaced in the meantime, shows here.
     for (RunFile& file : list) {
-      if (file.role == Role::INPUT) file.identity = input.identity();
-      if (file.role == Role::CPT) file.identity = cpt.identity();
+      if (file.role == Role::INPUT && input.is_open()) file.identity = input.identity();
+      if (file.role == Role::CPT && cpt.is_open()) file.identity = cpt.identity();
       if (file.role == Role::REPORT) file.identity = io.report.identity();
       if (file.role == Role::PLOT) file.identity = io.plot.identity();
     }
@@ -135,6 +145,7 @@ void open_run_files(const FileNames& files, RunIo& io, InputUnit& input, InputUn
   }
   io.report.start_writing();
   io.plot.start_writing();
+  return unusable_input;
 }
 
 }  // namespace varno

@@ -4,7 +4,10 @@
 // the two outputs would interleave), and the report and the plot data file are opened so that
 // a second run on the same files changes neither.
 
+#include <optional>
 #include <string>
+
+#include "common/errors.h"
 
 #include "common/records.h"
 #include "input/input_unit.h"
@@ -25,9 +28,11 @@ std::string file_name(const std::string& field);
 // report and the plot data file emptied. The run is refused when two of the control file, the
 // input data file, the CPT profile file, the report and the plot data file are the same file:
 // the same device and inode where the file exists, otherwise the same normalised path; the
-// message names both records. An input that cannot be opened, or an output that another run
-// holds, stops the run with a message on standard error; the report and the plot data file are
-// then left as they were.
-void open_run_files(const FileNames& files, RunIo& io, InputUnit& input, InputUnit& cpt);
+// message names both records. An output that another run holds stops the run with a message on
+// standard error; the report and the plot data file are then left as they were. An input that
+// cannot be opened (missing, a directory, a FIFO) is returned, for the run to stop on once the
+// report head is written, so that the report tells why.
+[[nodiscard]] std::optional<FatalIoError> open_run_files(const FileNames& files, RunIo& io,
+                                                         InputUnit& input, InputUnit& cpt);
 
 }  // namespace varno

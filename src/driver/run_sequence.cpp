@@ -1,6 +1,7 @@
 #include "driver/run_sequence.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "capacity/method_run.h"
@@ -113,18 +114,19 @@ void run_axial_pile_analysis(State& s, RunIo& io) {
   read_control_file(s, control, io);
 
   write_report_banner(io.console, s.files);
-  // The inputs are opened before the report and the plot data file are emptied, so that a run
-  // whose input cannot be opened changes neither. The plot data file is emptied with the
-  // report, before any input is read, so that a run that stops leaves no earlier run's plot
-  // data behind. Without a CPT profile file name (the console fallback does not ask for one)
-  // the run has no CPT profile.
+  // The inputs are opened before the report and the plot data file are emptied, so that their
+  // identities as opened are checked against the outputs first. The plot data file is emptied
+  // with the report, before any input is read, so that a run that stops leaves no earlier run's
+  // plot data behind. Without a CPT profile file name (the console fallback does not ask for
+  // one) the run has no CPT profile.
   InputUnit input(7, "input data file");
   InputUnit cpt(4, "CPT profile file");
-  open_run_files(s.files, io, input, cpt);
+  const std::optional<FatalIoError> unusable_input = open_run_files(s.files, io, input, cpt);
   const bool has_cpt_file = cpt.is_open();
   write_report_banner(io.report, s.files);
   write_file_location_lines(io.report, s.files);
   write_date_time_block(io.report, s.texts, io.clock());
+  if (unusable_input) throw *unusable_input;
 
   read_input_data_file(s, input);
   set_unit_labels(s.texts, s.units);

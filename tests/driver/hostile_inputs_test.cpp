@@ -127,31 +127,35 @@ const HostileCase kCases[] = {
      "unit 2 (control file 'names.dat'), line 6, record 6 (output file name): the name is 304 "
      "characters long; the field holds 255 characters",
      true},
-    // Inputs that are not files of records: refused before the report and the plot data file
-    // are opened, so that an earlier run's stay as they were.
+    // Inputs that are not files of records: refused without waiting on them, and told in the
+    // report; the plot data file of an earlier run is emptied.
     {"input data file that is a directory",
      plus(run_files(testing::control_file("in", "pile.out", "pile.plt", "pile.cpt")),
           {{"in", kDirectory}, {"pile.plt", "an earlier run's plot data\r\n"}}),
-     "unit 7 (input data file 'in'): is a directory, not a file", true},
+     "unit 7 (input data file 'in'): is a directory, not a file",
+     false,
+     {"pile.plt"}},
     {"missing input data file",
      plus(run_files(testing::control_file("missing.dat", "pile.out", "pile.plt", "pile.cpt")),
-          {{"pile.out", "an earlier run's report\r\n"},
-           {"pile.plt", "an earlier run's plot data\r\n"}}),
-     "unit 7 (input data file 'missing.dat'): cannot be opened for reading", true},
+          {{"pile.plt", "an earlier run's plot data\r\n"}}),
+     "unit 7 (input data file 'missing.dat'): cannot be opened for reading",
+     false,
+     {"pile.plt"}},
     {"CPT profile file that is a directory",
      plus(run_files(testing::control_file("pile.dat", "pile.out", "pile.plt", "cpt")),
           {{"cpt", kDirectory}}),
-     "unit 4 (CPT profile file 'cpt'): is a directory, not a file", true},
+     "unit 4 (CPT profile file 'cpt'): is a directory, not a file"},
     // A FIFO would hold the open until some writer came.
     {"FIFO as the input data file",
      plus(run_files(testing::control_file("in.fifo", "pile.out", "pile.plt", "pile.cpt")),
           {{"in.fifo", kFifo}, {"pile.plt", "an earlier run's plot data\r\n"}}),
      "unit 7 (input data file 'in.fifo'): is not a regular file (a FIFO); an input is read from "
      "a file of records",
-     true},
+     false,
+     {"pile.plt"}},
     {"/dev/zero as the input data file",
      run_files(testing::control_file("/dev/zero", "pile.out", "pile.plt", "pile.cpt")),
-     "unit 7 (input data file '/dev/zero'): is not a regular file (a character device)", true},
+     "unit 7 (input data file '/dev/zero'): is not a regular file (a character device)"},
     // Values that the analysis cannot use.
     {"length increment larger than the soil depth",
      with_input([](auto& b) { b.pile_options = "0 150 1 0 4 0 0"; }),

@@ -219,17 +219,14 @@ TEST(RunSequence, AMissingInputFileIsNamedAndNeverCreated) {
   testing::write_file(run.dir / "pile.cpt", "0 0\r\n");
   EXPECT_EQ(run.run(), 1);
   EXPECT_FALSE(fs::exists(run.dir / "missing.dat"));
-  EXPECT_NE(run.errors.str().find("unit 7 (input data file 'missing.dat'): cannot be opened"),
+  // The report tells why after its head; the plot data file is emptied with the report, so
+  // that a stopped run leaves no earlier run's plot data.
+  EXPECT_NE(run.report().find("Time and Date of Analysis"), std::string::npos);
+  EXPECT_NE(run.report().find("unit 7 (input data file 'missing.dat'): cannot be opened"),
             std::string::npos);
-  // The inputs are opened before the report and the plot data file: neither appears, and an
-  // earlier run's stay as they were.
-  EXPECT_FALSE(fs::exists(run.dir / "pile.out"));
-  EXPECT_FALSE(fs::exists(run.dir / "pile.plt"));
-  testing::write_file(run.dir / "pile.out", "an earlier run's report\r\n");
   testing::write_file(run.dir / "pile.plt", "an earlier run's plot data\r\n");
   EXPECT_EQ(run.run(), 1);
-  EXPECT_EQ(run.report(), "an earlier run's report\r\n");
-  EXPECT_EQ(run.plot(), "an earlier run's plot data\r\n");
+  EXPECT_EQ(run.plot(), "");
 }
 
 // An input that opens is read after the report head: a run that stops on its records has

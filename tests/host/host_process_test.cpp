@@ -20,9 +20,10 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // Through --names-dir the engine opens what the control file names: an input that is a FIFO,
-// a directory or missing is refused before the report and the plot data file of an earlier run
-// are touched, and opening a FIFO never waits for a writer.
-TEST(HostProcess, AControlFileInputThatIsNoFileLeavesTheEarlierReportAndPlotAsTheyWere) {
+// a directory or missing is refused without waiting for a writer of the FIFO, and the report
+// says why after its head; the plot data file of an earlier run is emptied, every input stays
+// as it was.
+TEST(HostProcess, AControlFileInputThatIsNoFileIsRefusedAtOnceAndTheReportSaysWhy) {
   struct Case {
     const char* what;
     const char* input;  // record 5
@@ -56,7 +57,13 @@ TEST(HostProcess, AControlFileInputThatIsNoFileLeavesTheEarlierReportAndPlotAsTh
     const testing::HostRun run = testing::run_host_program(options, 20s);
     EXPECT_EQ(run.exit_status, 1) << c.what << "\n" << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.what << "\n" << run.output;
-    EXPECT_EQ(testing::folder_changes(before, testing::folder_contents(dir.path())), "") << c.what;
+    EXPECT_EQ(testing::folder_changes(before, testing::folder_contents(dir.path())),
+              "changed: pile.out\nchanged: pile.plt\n")
+        << c.what;
+    const std::string report = testing::read_file(dir / "pile.out");
+    EXPECT_NE(report.find("Time and Date of Analysis"), std::string::npos) << c.what;
+    EXPECT_NE(report.find(c.message), std::string::npos) << c.what << "\n" << report;
+    EXPECT_EQ(testing::read_file(dir / "pile.plt"), "") << c.what;
   }
 }
 
