@@ -224,15 +224,16 @@ void read_method_selection(State& state, InputUnit& unit) {
   run.cpt_option = run.cpt_flag == 1 && cone_methods >= 1 ? 1 : 0;
 }
 
-// Items of the soil columns from `first` to `last` of point p, each with its range in the
-// point's soil.
-std::vector<FreeFormatItem> soil_column_items(State& state, int p, int first, int last, bool sand) {
+// Items of the soil columns from `first` to `last` of point p, each with its range in the soil
+// of the given type.
+std::vector<FreeFormatItem> soil_column_items(State& state, int p, int first, int last,
+                                              double soil_type_code) {
   std::vector<FreeFormatItem> items;
   for (int c = first; c <= last; ++c) {
     const input_range::SoilColumnInput& column =
         input_range::SOIL_COLUMNS[static_cast<std::size_t>(c - 1)];
     items.push_back(FreeFormatItem::real(column.name, state.soil.soil(p, c),
-                                         sand ? *column.sand_range : *column.range, state.units));
+                                         column.in(soil_type_code), state.units));
   }
   return items;
 }
@@ -246,9 +247,10 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
   const std::string point = "soil point " + std::to_string(p);
   std::vector<FreeFormatItem> first{FreeFormatItem::real("point_depth", soil.point_depth(p),
                                                          input_range::PROFILE_DEPTH, state.units)};
-  // The soil type comes first: the columns of the second record take their ranges by it.
-  std::vector<FreeFormatItem> columns =
-      soil_column_items(state, p, soil_col::SOIL_TYPE, soil_col::BEARING_CAPACITY_FACTOR, false);
+  // The soil type comes first: the columns of the second record take their ranges by it (those
+  // of the first record are the same in every soil).
+  std::vector<FreeFormatItem> columns = soil_column_items(
+      state, p, soil_col::SOIL_TYPE, soil_col::BEARING_CAPACITY_FACTOR, soil_type::SAND);
   first.insert(first.end(), columns.begin(), columns.end());
   const std::string first_record = point + ", first record";
   read_free_format(unit, first_record, first);
@@ -258,14 +260,14 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
     check_depth_order(unit, first_record, "point_depth", p, soil.point_depth(p),
                       soil.point_depth(p - 1));
   }
-  const bool sand = soil.soil(p, soil_col::SOIL_TYPE) == soil_type::SAND;
+  const double type = soil.soil(p, soil_col::SOIL_TYPE);
   read_free_format(
       unit, point + ", second record",
-      soil_column_items(state, p, soil_col::MAX_UNIT_FRICTION, soil_col::RESIDUAL_RATIO, sand));
+      soil_column_items(state, p, soil_col::MAX_UNIT_FRICTION, soil_col::RESIDUAL_RATIO, type));
 
   // In sand the strength columns hold no strength: the blow count given in column 9 belongs in
   // column 10. The test is exact, as the code is written in the file.
-  if (sand) {
+  if (type == soil_type::SAND) {
     soil.soil(p, soil_col::STRENGTH_RATIO_OR_BLOW_COUNT) =
         soil.soil(p, soil_col::REMOLDED_STRENGTH);
     soil.soil(p, soil_col::REMOLDED_STRENGTH) = 0.0;

@@ -255,7 +255,19 @@ inline constexpr InputRange USER_UNIT_BEARING = magnitude(
 inline constexpr InputRange LRFD_FACTOR =
     fraction(" is negative; an LRFD resistance factor is 0 to 1",
              " is above 1; an LRFD resistance factor is 0 to 1");
-// The reference tip movement (in / m) of sand and silt, the FHWA adhesion case of clay and silt.
+// Column 17: the reference tip movement (in / m) of the USACE tip curve in sand, the FHWA
+// adhesion case in clay (truncated: 1 to 3 a chart, 0 chosen by the program, 4 none of the
+// charts, the clay's own strength deciding), both in silt and in the codes between the three.
+inline constexpr InputRange REFERENCE_TIP_MOVEMENT = magnitude(
+    LARGEST_MOVEMENT, MOVEMENT_UNIT,
+    " is negative; a reference tip movement is 0 (not given: 5 % of the diameter) or more",
+    " is above {bound}, far beyond any pile movement");
+inline constexpr InputRange ADHESION_CASE{
+    .least = ZERO,
+    .greatest = {4.0, 4.0},
+    .unit = NO_UNIT,
+    .below = " is negative; an adhesion case is 1 to 3, 0 (chosen by the program) or 4 (none)",
+    .above = " is above 4; an adhesion case is 1 to 3, 0 (chosen by the program) or 4 (none)"};
 inline constexpr InputRange ADHESION_CASE_OR_TIP_MOVEMENT = magnitude(
     LARGEST_MOVEMENT, MOVEMENT_UNIT,
     " is negative; a reference tip movement or an adhesion case is 0 (chosen by the program) "
@@ -270,34 +282,44 @@ inline constexpr InputRange RESIDUAL_RATIO =
     fraction(" is negative; a ratio of residual to peak side friction is 0 (not given: 0.9) to 1",
              " is above 1; the residual side friction is at most the peak");
 
-// The 19 soil columns: their names in messages and their ranges, in sand where the column holds
-// another quantity (the blow count in column 9, which replaces column 10).
+// The 19 soil columns: their names in messages and their ranges by the soil type of the point
+// (read in its first record), where a column holds another quantity in another soil: the
+// blow count in column 9 of sand (it replaces column 10), the tip movement or the adhesion case
+// in column 17.
 struct SoilColumnInput {
   std::string_view name;
-  const InputRange* range;
-  const InputRange* sand_range;
+  const InputRange* sand;  // soil type 1
+  const InputRange* clay;  // soil type 2
+  const InputRange* silt;  // soil type 3, and the codes between the three
+  const InputRange& in(double type_code) const {
+    return type_code == soil_type::SAND ? *sand : type_code == soil_type::CLAY ? *clay : *silt;
+  }
 };
+// The same range in every soil.
+constexpr SoilColumnInput every_soil(std::string_view name, const InputRange* range) {
+  return {name, range, range, range};
+}
 inline constexpr std::array<SoilColumnInput, soil_col::COUNT> SOIL_COLUMNS{{
-    {"soil_type", &SOIL_TYPE, &SOIL_TYPE},
-    {"earth_pressure_coefficient", &EARTH_PRESSURE_COEFFICIENT, &EARTH_PRESSURE_COEFFICIENT},
-    {"effective_unit_weight", &EFFECTIVE_UNIT_WEIGHT, &EFFECTIVE_UNIT_WEIGHT},
-    {"friction_angle", &FRICTION_ANGLE, &FRICTION_ANGLE},
-    {"bearing_capacity_factor", &BEARING_CAPACITY_FACTOR, &BEARING_CAPACITY_FACTOR},
-    {"max_unit_friction", &MAX_UNIT_FRICTION, &MAX_UNIT_FRICTION},
-    {"max_unit_bearing", &MAX_UNIT_BEARING, &MAX_UNIT_BEARING},
-    {"undrained_strength", &SHEAR_STRENGTH, &SHEAR_STRENGTH},
-    {"remolded_strength", &SHEAR_STRENGTH, &BLOW_COUNT},
-    {"strength_ratio_or_blow_count", &YIELD_STRESS_RATIO, &ANY_FINITE_VALUE},
-    {"plasticity_index", &PLASTICITY_INDEX, &PLASTICITY_INDEX},
-    {"cone_resistance", &CONE_RESISTANCE, &CONE_RESISTANCE},
-    {"user_unit_friction", &USER_UNIT_FRICTION, &USER_UNIT_FRICTION},
-    {"user_unit_bearing", &USER_UNIT_BEARING, &USER_UNIT_BEARING},
-    {"lrfd_friction_factor", &LRFD_FACTOR, &LRFD_FACTOR},
-    {"lrfd_bearing_factor", &LRFD_FACTOR, &LRFD_FACTOR},
-    {"adhesion_case_or_tip_movement", &ADHESION_CASE_OR_TIP_MOVEMENT,
+    every_soil("soil_type", &SOIL_TYPE),
+    every_soil("earth_pressure_coefficient", &EARTH_PRESSURE_COEFFICIENT),
+    every_soil("effective_unit_weight", &EFFECTIVE_UNIT_WEIGHT),
+    every_soil("friction_angle", &FRICTION_ANGLE),
+    every_soil("bearing_capacity_factor", &BEARING_CAPACITY_FACTOR),
+    every_soil("max_unit_friction", &MAX_UNIT_FRICTION),
+    every_soil("max_unit_bearing", &MAX_UNIT_BEARING),
+    every_soil("undrained_strength", &SHEAR_STRENGTH),
+    {"remolded_strength", &BLOW_COUNT, &SHEAR_STRENGTH, &SHEAR_STRENGTH},
+    {"strength_ratio_or_blow_count", &ANY_FINITE_VALUE, &YIELD_STRESS_RATIO, &YIELD_STRESS_RATIO},
+    every_soil("plasticity_index", &PLASTICITY_INDEX),
+    every_soil("cone_resistance", &CONE_RESISTANCE),
+    every_soil("user_unit_friction", &USER_UNIT_FRICTION),
+    every_soil("user_unit_bearing", &USER_UNIT_BEARING),
+    every_soil("lrfd_friction_factor", &LRFD_FACTOR),
+    every_soil("lrfd_bearing_factor", &LRFD_FACTOR),
+    {"adhesion_case_or_tip_movement", &REFERENCE_TIP_MOVEMENT, &ADHESION_CASE,
      &ADHESION_CASE_OR_TIP_MOVEMENT},
-    {"peak_movement", &PEAK_MOVEMENT, &PEAK_MOVEMENT},
-    {"residual_ratio", &RESIDUAL_RATIO, &RESIDUAL_RATIO},
+    every_soil("peak_movement", &PEAK_MOVEMENT),
+    every_soil("residual_ratio", &RESIDUAL_RATIO),
 }};
 
 // ---- Records 10 to 17 ------------------------------------------------------------------------
