@@ -91,6 +91,8 @@ inline void Pile::write(std::string& dat, std::string& cpt) {
   const double min_increment = std::max({0.05, embedded / 499.0, deepest / 499.0});
   double increment = chance(0.3) ? (chance(0.5) ? 1.0 : 0.5) : real(min_increment, 5.0);
   if (increment < min_increment) increment = min_increment;
+  // The soil column holds at least one increment (a shallow pile in a thin profile).
+  if (increment > deepest) increment = deepest;
 
   f << "FUZZED PILE " << num(od) << " IN, TYPE " << pile_type << "\nDESIGNER\nJOB\n";
   f << (si_ ? 2 : 1) << ' ' << printing_increment << ' ' << 2 * layers << ' ' << closed_end << '\n';

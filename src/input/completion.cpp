@@ -1,5 +1,7 @@
 #include "input/completion.h"
 
+#include <cmath>
+
 #include "common/codes.h"
 #include "common/constants.h"
 
@@ -13,6 +15,13 @@ bool noncircular_section(const PileProperties& pile) {
 bool hollow_circular_section(const PileProperties& pile) {
   return pile.pile_type == pile_type::STEEL_PIPE ||
          (pile.pile_type == pile_type::PRECAST_CONCRETE && pile.pile_perimeter == 0.0);
+}
+
+double tapered_tip_diameter(const PileProperties& pile, const UnitFactors& units) {
+  const double diameter = pile.outside_diameter / units.diameter_per_length;
+  if (!(pile.taper_angle > 0.0)) return diameter;
+  const double total = pile.stickup_length + (pile.input_pile_length - pile.stickup_length);
+  return diameter - total * 2.0 * std::tan(pile.taper_angle * TAPER_RADIANS_PER_DEGREE);
 }
 
 double compute_cross_section_area(const PileProperties& pile, const UnitFactors& units) {

@@ -12,6 +12,11 @@ bool noncircular_section(const PileProperties& pile);
 // A steel pipe, or a round precast pile: a hollow round section, with its inside diameter.
 bool hollow_circular_section(const PileProperties& pile);
 
+// The outside diameter at the tip of a pile tapered by `taper_angle` degrees, ft / m: the
+// diameter narrows by 2 tan(taper) per unit length from the pile head over the total length as
+// read. Without a taper (0 or less) the outside diameter.
+double tapered_tip_diameter(const PileProperties& pile, const UnitFactors& units);
+
 // Area option 0: the section area from the pile geometry, in2 (English) or m2 (SI); for every
 // other option the constant area as read.
 double compute_cross_section_area(const PileProperties& pile, const UnitFactors& units);

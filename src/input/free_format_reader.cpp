@@ -1,5 +1,6 @@
 #include "input/free_format_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -131,6 +132,7 @@ void read_items(InputUnit& unit, std::string_view record, const FreeFormatItem* 
       if (status != NumberStatus::Ok) {
         unit.fail(record, item_prefix(item) + describe_number_problem(status, token.text));
       }
+      if (auto problem = item.value_problem()) unit.fail(record, item_prefix(item) + *problem);
       comma_opens_empty_value = false;
       ++index;
     }
@@ -191,6 +193,79 @@ std::string shortest_text(double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
+}
+
+std::string six_digit_text(double value, TextRounding rounding) {
+  constexpr int kSignificantDigits = 6;
+  // Beyond these magnitudes fixed notation is no help: the shortest form is written instead.
+  constexpr int kLargestExponent = 15;
+  constexpr int kSmallestExponent = -12;
+  if (value == 0.0 || !std::isfinite(value)) return shortest_text(value);
+  const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+  if (exponent > kLargestExponent || exponent < kSmallestExponent) return shortest_text(value);
+  const int decimals = std::max(kSignificantDigits - 1 - exponent, 0);
+  const double scale = std::pow(10.0, decimals);
+  double scaled = value * scale;
+  switch (rounding) {
+    case TextRounding::NEAREST:
+      scaled = std::round(scaled);
+      break;
+    case TextRounding::DOWN:
+      scaled = std::floor(scaled);
+      break;
+    case TextRounding::UP:
+      scaled = std::ceil(scaled);
+      break;
+  }
+  const double rounded = scaled / scale;
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+  std::string text(buffer, result.ptr);
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+namespace {
+
+// The phrase of a range with "{bound}" replaced by the bound and its unit.
+std::string with_bound(std::string_view phrase, double bound, TextRounding rounding,
+                       std::string_view unit) {
+  constexpr std::string_view kPlaceholder = "{bound}";
+  std::string text(phrase);
+  const std::size_t at = text.find(kPlaceholder);
+  if (at != std::string::npos) {
+    std::string shown = six_digit_text(bound, rounding);
+    if (!unit.empty()) shown += " " + std::string(unit);
+    text.replace(at, kPlaceholder.size(), shown);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> range_problem(double value, const InputRange& range,
+                                         const UnitFactors& units) {
+  if (range.has_marker && value == units.of(range.marker)) return std::nullopt;
+  const std::string_view unit = range.unit.of(units);
+  const double least = units.of(range.least);
+  const double greatest = units.of(range.greatest);
+  // A bound is shown rounded toward the values it accepts.
+  if (range.least_accepted ? value < least : !(value > least)) {
+    return shortest_text(value) + with_bound(range.below, least, TextRounding::UP, unit);
+  }
+  if (range.greatest_accepted ? value > greatest : !(value < greatest)) {
+    return shortest_text(value) + with_bound(range.above, greatest, TextRounding::DOWN, unit);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FreeFormatItem::value_problem() const {
+  if (real_ == nullptr || range_ == nullptr) return std::nullopt;
+  return range_problem(*real_, *range_, *units_);
 }
 
 std::string quote_token(std::string_view token) {

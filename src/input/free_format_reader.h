@@ -11,7 +11,8 @@
 // Integers are an optional sign and digits within 32 bits; a decimal point or an exponent in
 // an integer item is an error. Reals take the usual decimal and exponent forms, with E or D as
 // the exponent letter; a value beyond the range of a double is refused (one too small to
-// represent reads as zero).
+// represent reads as zero). Every real item carries the range of values that the analysis can
+// use (InputRange); a value outside it is refused with the item's name, the value and why.
 
 #include <cstddef>
 #include <initializer_list>
@@ -20,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/unit_factors.h"
 #include "input/input_unit.h"
 
 namespace varno {
@@ -61,30 +63,75 @@ std::string quote_token(std::string_view token);
 // message.
 std::string shortest_text(double value);
 
-// One item of a read statement: where the value goes, its type and its name for messages.
+// A number for a message rounded to six significant digits, in fixed notation: to the nearest,
+// or toward the lower or the upper side (so that a bound shown rounded still holds every value
+// it refuses on the side it refuses them). Magnitudes beyond 1e15 or below 1e-12 are written in
+// their shortest form.
+enum class TextRounding { NEAREST, DOWN, UP };
+std::string six_digit_text(double value, TextRounding rounding = TextRounding::NEAREST);
+
+// The names of a unit in the two unit systems, as a message writes them.
+struct UnitName {
+  std::string_view english;
+  std::string_view si;
+  std::string_view of(const UnitFactors& units) const { return units.english ? english : si; }
+};
+
+// The values of a real item that the analysis can use, as read in the file's unit system. Each
+// bound is one physical value given in both unit systems (read through the run's unit
+// factors), so that one pile is never accepted in one unit system and refused in the other.
+// A value outside is refused with the phrase that follows it in the message: `below` or
+// `above`, where "{bound}" stands for the bound passed, with its unit.
+struct InputRange {
+  PerUnitSystem least{};
+  bool least_accepted = true;  // false: the value must lie above `least`
+  PerUnitSystem greatest{};
+  bool greatest_accepted = true;  // false: the value must lie below `greatest`
+  UnitName unit{};
+  std::string_view below{};
+  std::string_view above{};
+  // A value outside the bounds that has a meaning of its own (the "no limit" marker).
+  bool has_marker = false;
+  PerUnitSystem marker{};
+};
+
+// What is wrong with `value` for `range` in the run's unit system, written after the value
+// ("-1 is negative; ..."); nothing when the value is one that the range accepts.
+std::optional<std::string> range_problem(double value, const InputRange& range,
+                                         const UnitFactors& units);
+
+// One item of a read statement: where the value goes, its type, its name for messages and, for
+// a real, the range of values that the analysis can use.
 class FreeFormatItem {
  public:
   static FreeFormatItem integer(std::string_view name, int& target) {
-    return FreeFormatItem(name, &target, nullptr);
+    return FreeFormatItem(name, &target, nullptr, nullptr, nullptr);
   }
-  static FreeFormatItem real(std::string_view name, double& target) {
-    return FreeFormatItem(name, nullptr, &target);
+  static FreeFormatItem real(std::string_view name, double& target, const InputRange& range,
+                             const UnitFactors& units) {
+    return FreeFormatItem(name, nullptr, &target, &range, &units);
   }
   std::string_view name() const { return name_; }
   bool is_integer() const { return integer_ != nullptr; }
   int* integer_target() const { return integer_; }
   double* real_target() const { return real_; }
+  // What is wrong with the value just read, after the value; nothing when it is in range.
+  std::optional<std::string> value_problem() const;
 
  private:
-  FreeFormatItem(std::string_view name, int* i, double* r) : name_(name), integer_(i), real_(r) {}
+  FreeFormatItem(std::string_view name, int* i, double* r, const InputRange* range,
+                 const UnitFactors* units)
+      : name_(name), integer_(i), real_(r), range_(range), units_(units) {}
   std::string_view name_;
   int* integer_;
   double* real_;
+  const InputRange* range_;
+  const UnitFactors* units_;
 };
 
 // One read statement of `items` from `unit`. `record` names the record in messages
-// ("soil point 3, second record"). Any failure is a fatal input error naming the unit, the
-// file, the line, the record and the item.
+// ("soil point 3, second record"). Any failure, a value outside its item's range included, is a
+// fatal input error naming the unit, the file, the line, the record and the item.
 void read_free_format(InputUnit& unit, std::string_view record,
                       std::initializer_list<FreeFormatItem> items);
 void read_free_format(InputUnit& unit, std::string_view record,

@@ -6,7 +6,9 @@
 #include "capacity/method_table.h"
 #include "common/codes.h"
 #include "common/constants.h"
+#include "input/completion.h"
 #include "input/free_format_reader.h"
+#include "input/input_ranges.h"
 
 namespace varno {
 
@@ -20,29 +22,6 @@ constexpr std::size_t PILE_RECORD_NUMBERS_WITH_AVERAGING = 10;
 constexpr double TIP_AVERAGING_NONE = 0.0;
 constexpr double TIP_AVERAGING_SHORT = 1.5;  // diameters
 constexpr double TIP_AVERAGING_LONG = 3.0;   // diameters
-constexpr double kRightAngleDegrees = 90.0;
-
-const char* const kSoilColumnNames[soil_col::COUNT] = {
-    "soil_type",
-    "earth_pressure_coefficient",
-    "effective_unit_weight",
-    "friction_angle",
-    "bearing_capacity_factor",
-    "max_unit_friction",
-    "max_unit_bearing",
-    "undrained_strength",
-    "remolded_strength",
-    "strength_ratio_or_blow_count",
-    "plasticity_index",
-    "cone_resistance",
-    "user_unit_friction",
-    "user_unit_bearing",
-    "lrfd_friction_factor",
-    "lrfd_bearing_factor",
-    "adhesion_case_or_tip_movement",
-    "peak_movement",
-    "residual_ratio",
-};
 
 const char* const kMethodFlagNames[method::COUNT] = {
     "method_selected(1)", "method_selected(2)", "method_selected(3)",
@@ -52,14 +31,23 @@ const char* const kMethodFlagNames[method::COUNT] = {
 
 std::string item_text(std::string_view name) { return "item '" + std::string(name) + "': "; }
 
-// A pile record line item that cannot be negative.
-void check_line_item_not_negative(InputUnit& unit, std::string_view record, int position,
-                                  std::string_view name, double value, std::string_view why) {
-  if (value < 0.0) {
-    unit.fail(record, "number " + std::to_string(position) + " of the line (" + std::string(name) +
-                          "): " + shortest_text(value) + " is negative; " + std::string(why));
-  }
-}
+// The numbers of the pile record line that the analysis reads as quantities, with their ranges
+// (items 8 and 10 are options, truncated to integers).
+struct PileLineItem {
+  std::size_t position;  // from 1
+  std::string_view name;
+  const InputRange* range;
+};
+constexpr PileLineItem kPileLineItems[] = {
+    {1, "pile_perimeter", &input_range::PILE_PERIMETER},
+    {2, "tip_area", &input_range::TIP_AREA},
+    {3, "outside_diameter", &input_range::OUTSIDE_DIAMETER},
+    {4, "inside_diameter", &input_range::INSIDE_DIAMETER},
+    {5, "elastic_modulus", &input_range::ELASTIC_MODULUS},
+    {6, "pile_length", &input_range::PILE_LENGTH},
+    {7, "stickup_length", &input_range::STICKUP_LENGTH},
+    {9, "reference_elevation", &input_range::REFERENCE_ELEVATION},
+};
 
 std::string project_text(InputUnit& unit, std::string_view record) {
   std::string text = unit.read_text_record(PROJECT_TEXT_READ_LENGTH, record);
@@ -123,6 +111,13 @@ void read_pile_record_line(State& state, InputUnit& unit) {
                           " numbers; at least 7 are needed (perimeter, tip area, outside "
                           "diameter, inside diameter, elastic modulus, pile length, stick-up)");
   }
+  for (const PileLineItem& item : kPileLineItems) {
+    if (item.position > n) continue;
+    if (auto problem = range_problem(list[item.position - 1], *item.range, state.units)) {
+      unit.fail(record, "number " + std::to_string(item.position) + " of the line (" +
+                            std::string(item.name) + "): " + *problem);
+    }
+  }
   PileProperties& pile = state.pile;
   pile.pile_perimeter = list[0];
   pile.input_tip_area = list[1];
@@ -133,16 +128,6 @@ void read_pile_record_line(State& state, InputUnit& unit) {
   pile.elastic_modulus = list[4];
   pile.input_pile_length = list[5];
   pile.stickup_length = list[6];
-  // The axial stiffness of the load-settlement analysis divides by the modulus.
-  if (!(pile.elastic_modulus > 0.0)) {
-    unit.fail(record, "number 5 of the line (elastic_modulus): " +
-                          shortest_text(pile.elastic_modulus) + " is not positive");
-  }
-  check_line_item_not_negative(unit, record, 6, "pile_length", pile.input_pile_length,
-                               "the total length of the pile is 0 or more");
-  check_line_item_not_negative(unit, record, 7, "stickup_length", pile.stickup_length,
-                               "the length above the ground surface is 0 or more (a pile head "
-                               "below the ground surface is not provided for)");
   // A noncircular section is given by its perimeter: the equivalent diameter carries the same
   // perimeter, and the section counts as solid.
   if (pile.pile_perimeter > TOL_1E_10) {
@@ -166,11 +151,16 @@ void read_pile_record_line(State& state, InputUnit& unit) {
 // Record 6: enhanced end section and batter.
 void read_end_section(State& state, InputUnit& unit) {
   PileProperties& pile = state.pile;
+  const UnitFactors& units = state.units;
+  // The batter is refused at 90 degrees or more by the pile geometry checks after the reading.
   read_free_format(
       unit, "record 6 (enhanced end section and batter)",
-      {FreeFormatItem::real("end_section_length", pile.end_section_length),
-       FreeFormatItem::real("end_section_inside_diameter", pile.end_section_inside_diameter),
-       FreeFormatItem::real("batter_angle", pile.input_batter_angle)});
+      {FreeFormatItem::real("end_section_length", pile.end_section_length,
+                            input_range::END_SECTION_LENGTH, units),
+       FreeFormatItem::real("end_section_inside_diameter", pile.end_section_inside_diameter,
+                            input_range::END_SECTION_INSIDE_DIAMETER, units),
+       FreeFormatItem::real("batter_angle", pile.input_batter_angle, input_range::ANY_FINITE_VALUE,
+                            units)});
   if (pile.end_section_length < TOL_1E_5) {
     // No end section: the tip carries the pile's own inside diameter, and the end-section
     // length reaches just short of the total length so that the plug is counted from the top.
@@ -187,21 +177,36 @@ void read_pile_and_method_options(State& state, InputUnit& unit) {
   const std::string_view record = "record 7 (increments, pile type and method options)";
   PileProperties& pile = state.pile;
   RunOptions& run = state.run;
-  read_free_format(unit, record,
-                   {FreeFormatItem::real("zero_friction_length", pile.zero_friction_length),
-                    FreeFormatItem::real("length_increment", pile.length_increment),
-                    FreeFormatItem::integer("pile_type", pile.pile_type),
-                    FreeFormatItem::real("taper_angle", pile.taper_angle),
-                    FreeFormatItem::integer("load_transfer_method", run.load_transfer_method),
-                    FreeFormatItem::integer("cpt_flag", run.cpt_flag),
-                    FreeFormatItem::integer("lrfd_option", run.lrfd_option)});
-  if (!(pile.length_increment > 0.0)) {
-    unit.fail(record, item_text("length_increment") +
-                          "the computation increment along the pile must be greater than 0");
-  }
+  const UnitFactors& units = state.units;
+  read_free_format(
+      unit, record,
+      {FreeFormatItem::real("zero_friction_length", pile.zero_friction_length,
+                            input_range::ZERO_FRICTION_LENGTH, units),
+       FreeFormatItem::real("length_increment", pile.length_increment,
+                            input_range::LENGTH_INCREMENT, units),
+       FreeFormatItem::integer("pile_type", pile.pile_type),
+       FreeFormatItem::real("taper_angle", pile.taper_angle, input_range::TAPER_ANGLE, units),
+       FreeFormatItem::integer("load_transfer_method", run.load_transfer_method),
+       FreeFormatItem::integer("cpt_flag", run.cpt_flag),
+       FreeFormatItem::integer("lrfd_option", run.lrfd_option)});
   if (pile.pile_type < pile_type::STEEL_PIPE || pile.pile_type > pile_type::MONOTUBE_TAPERED) {
     unit.fail(record, item_text("pile_type") + std::to_string(pile.pile_type) +
                           " is not a pile type (1 steel pipe to 7 tapered monotube)");
+  }
+  // Every method narrows the pile by the taper from its head down, and the tip diameter is the
+  // narrowest. A pile without a diameter is refused by the pile geometry checks.
+  const double head = pile.outside_diameter / units.diameter_per_length;  // ft / m
+  const double tip = tapered_tip_diameter(pile, units);
+  if (pile.taper_angle > 0.0 && head > 0.0 && !(tip > 0.0)) {
+    const std::string diameter_unit(input_range::DIAMETER_UNIT.of(units));
+    unit.fail(record, item_text("taper_angle") + shortest_text(pile.taper_angle) +
+                          " degrees narrows the pile from " +
+                          six_digit_text(pile.outside_diameter) + " " + diameter_unit +
+                          " at its head to " + six_digit_text(tip * units.diameter_per_length) +
+                          " " + diameter_unit + " at the tip of the " +
+                          shortest_text(pile.input_pile_length) + " " +
+                          std::string(input_range::LENGTH_UNIT.of(units)) +
+                          " pile; the diameter must stay positive down to the tip");
   }
 }
 
@@ -219,6 +224,20 @@ void read_method_selection(State& state, InputUnit& unit) {
   run.cpt_option = run.cpt_flag == 1 && cone_methods >= 1 ? 1 : 0;
 }
 
+// Items of the soil columns from `first` to `last` of point p, each with its range in the soil
+// of the given type.
+std::vector<FreeFormatItem> soil_column_items(State& state, int p, int first, int last,
+                                              double soil_type_code) {
+  std::vector<FreeFormatItem> items;
+  for (int c = first; c <= last; ++c) {
+    const input_range::SoilColumnInput& column =
+        input_range::SOIL_COLUMNS[static_cast<std::size_t>(c - 1)];
+    items.push_back(FreeFormatItem::real(column.name, state.soil.soil(p, c),
+                                         column.in(soil_type_code), state.units));
+  }
+  return items;
+}
+
 // One soil profile point: its two records and what the reader completes on them.
 void read_soil_point(State& state, InputUnit& unit, int p) {
   SoilProfile& soil = state.soil;
@@ -226,47 +245,29 @@ void read_soil_point(State& state, InputUnit& unit, int p) {
   soil.max_bearing_defaulted(p) = 0;
 
   const std::string point = "soil point " + std::to_string(p);
-  std::vector<FreeFormatItem> first{FreeFormatItem::real("point_depth", soil.point_depth(p))};
-  for (int c = soil_col::SOIL_TYPE; c <= soil_col::BEARING_CAPACITY_FACTOR; ++c)
-    first.push_back(FreeFormatItem::real(kSoilColumnNames[c - 1], soil.soil(p, c)));
+  std::vector<FreeFormatItem> first{FreeFormatItem::real("point_depth", soil.point_depth(p),
+                                                         input_range::PROFILE_DEPTH, state.units)};
+  // The soil type comes first: the columns of the second record take their ranges by it (those
+  // of the first record are the same in every soil).
+  std::vector<FreeFormatItem> columns = soil_column_items(
+      state, p, soil_col::SOIL_TYPE, soil_col::BEARING_CAPACITY_FACTOR, soil_type::SAND);
+  first.insert(first.end(), columns.begin(), columns.end());
   const std::string first_record = point + ", first record";
   read_free_format(unit, first_record, first);
   // The layers are stacked from the ground surface down: the soil column and the snapping of
   // the points to the increment take the points in this order.
-  const double depth = soil.point_depth(p);
-  if (p == 1 && depth < 0.0) {
-    unit.fail(first_record, item_text("point_depth") + shortest_text(depth) +
-                                " is above the ground surface; depths are measured down from it");
+  if (p > 1) {
+    check_depth_order(unit, first_record, "point_depth", p, soil.point_depth(p),
+                      soil.point_depth(p - 1));
   }
-  if (p > 1)
-    check_depth_order(unit, first_record, "point_depth", p, depth, soil.point_depth(p - 1));
-  const double unit_weight = soil.soil(p, soil_col::EFFECTIVE_UNIT_WEIGHT);
-  if (unit_weight < 0.0) {
-    unit.fail(first_record, item_text(kSoilColumnNames[soil_col::EFFECTIVE_UNIT_WEIGHT - 1]) +
-                                shortest_text(unit_weight) +
-                                " is negative; the effective stress would fall with depth");
-  }
-  const double phi = soil.soil(p, soil_col::FRICTION_ANGLE);
-  if (phi < 0.0 || phi >= kRightAngleDegrees) {
-    unit.fail(first_record, item_text(kSoilColumnNames[soil_col::FRICTION_ANGLE - 1]) +
-                                shortest_text(phi) +
-                                " degrees is outside 0 (not given) to below 90 degrees");
-  }
-  std::vector<FreeFormatItem> second;
-  for (int c = soil_col::MAX_UNIT_FRICTION; c <= soil_col::RESIDUAL_RATIO; ++c)
-    second.push_back(FreeFormatItem::real(kSoilColumnNames[c - 1], soil.soil(p, c)));
-  const std::string second_record = point + ", second record";
-  read_free_format(unit, second_record, second);
-  const double strength = soil.soil(p, soil_col::UNDRAINED_STRENGTH);
-  if (strength < 0.0) {
-    unit.fail(second_record, item_text(kSoilColumnNames[soil_col::UNDRAINED_STRENGTH - 1]) +
-                                 shortest_text(strength) +
-                                 " is negative; a shear strength is 0 (not given) or more");
-  }
+  const double type = soil.soil(p, soil_col::SOIL_TYPE);
+  read_free_format(
+      unit, point + ", second record",
+      soil_column_items(state, p, soil_col::MAX_UNIT_FRICTION, soil_col::RESIDUAL_RATIO, type));
 
   // In sand the strength columns hold no strength: the blow count given in column 9 belongs in
   // column 10. The test is exact, as the code is written in the file.
-  if (soil.soil(p, soil_col::SOIL_TYPE) == soil_type::SAND) {
+  if (type == soil_type::SAND) {
     soil.soil(p, soil_col::STRENGTH_RATIO_OR_BLOW_COUNT) =
         soil.soil(p, soil_col::REMOLDED_STRENGTH);
     soil.soil(p, soil_col::REMOLDED_STRENGTH) = 0.0;
@@ -312,7 +313,8 @@ void read_verification_depths(State& state, InputUnit& unit) {
               MAX_VERIFICATION_DEPTHS, "verification depths");
   for (int k = 1; k <= lt.verification_depth_count; ++k) {
     read_free_format(unit, "verification depth " + std::to_string(k),
-                     {FreeFormatItem::real("verification_depth", lt.verification_depth(k))});
+                     {FreeFormatItem::real("verification_depth", lt.verification_depth(k),
+                                           input_range::VERIFICATION_DEPTH, state.units)});
   }
 }
 
@@ -337,14 +339,15 @@ void read_area_table(State& state, InputUnit& unit) {
   }
   for (int k = 1; k <= pile.section_count; ++k) {
     const std::string row = "area table row " + std::to_string(k);
-    read_free_format(unit, row,
-                     {FreeFormatItem::real("section_distance", pile.section_distance(k)),
-                      FreeFormatItem::real("section_area", pile.section_area(k))});
+    // The rows of a table that the area option does not use are read and not looked at.
+    const InputRange& any = input_range::ANY_FINITE_VALUE;
+    read_free_format(
+        unit, row,
+        {FreeFormatItem::real("section_distance", pile.section_distance(k),
+                              table_used ? input_range::SECTION_DISTANCE : any, state.units),
+         FreeFormatItem::real("section_area", pile.section_area(k),
+                              table_used ? input_range::SECTION_AREA : any, state.units)});
     if (!table_used) continue;
-    if (!(pile.section_area(k) > 0.0)) {
-      unit.fail(row, item_text("section_area") + shortest_text(pile.section_area(k)) +
-                         " is not positive; a section must have an area to carry load");
-    }
     if (k > 1 && !(pile.section_distance(k) > pile.section_distance(k - 1))) {
       unit.fail(row, item_text("section_distance") + shortest_text(pile.section_distance(k)) +
                          " is not below the distance " +
@@ -369,11 +372,20 @@ void read_tz_multipliers(State& state, InputUnit& unit) {
     // A table needs two rows to be read at all; a single announced row is not read.
     if (lt.tz_multiplier_count >= 2) {
       for (int k = 1; k <= lt.tz_multiplier_count; ++k) {
+        const std::string row = "t-z multiplier row " + std::to_string(k);
         read_free_format(
-            unit, "t-z multiplier row " + std::to_string(k),
-            {FreeFormatItem::real("tz_multiplier_depth", lt.tz_multiplier_depth(k)),
-             FreeFormatItem::real("tz_load_multiplier", lt.tz_load_multiplier(k)),
-             FreeFormatItem::real("tz_movement_multiplier", lt.tz_movement_multiplier(k))});
+            unit, row,
+            {FreeFormatItem::real("tz_multiplier_depth", lt.tz_multiplier_depth(k),
+                                  input_range::MULTIPLIER_DEPTH, state.units),
+             FreeFormatItem::real("tz_load_multiplier", lt.tz_load_multiplier(k),
+                                  input_range::CURVE_MULTIPLIER, state.units),
+             FreeFormatItem::real("tz_movement_multiplier", lt.tz_movement_multiplier(k),
+                                  input_range::CURVE_MULTIPLIER, state.units)});
+        // The multipliers are interpolated by depth from the top down.
+        if (k > 1) {
+          check_depth_order(unit, row, "tz_multiplier_depth", k, lt.tz_multiplier_depth(k),
+                            lt.tz_multiplier_depth(k - 1));
+        }
       }
       rows_read = lt.tz_multiplier_count;
     }
@@ -403,7 +415,8 @@ void read_tip_movements(State& state, InputUnit& unit) {
               "assumed tip movements");
   for (int k = 1; k <= lt.tip_movement_count; ++k) {
     read_free_format(unit, "tip movement " + std::to_string(k),
-                     {FreeFormatItem::real("tip_movement_list", lt.tip_movement_list(k))});
+                     {FreeFormatItem::real("tip_movement_list", lt.tip_movement_list(k),
+                                           input_range::TIP_MOVEMENT, state.units)});
   }
 }
 
@@ -419,8 +432,10 @@ void read_tip_curve_multipliers(State& state, InputUnit& unit) {
     return;
   }
   read_free_format(unit, "record 17a (tip curve multipliers)",
-                   {FreeFormatItem::real("tip_load_multiplier", lt.tip_load_multiplier),
-                    FreeFormatItem::real("tip_movement_multiplier", lt.tip_movement_multiplier)});
+                   {FreeFormatItem::real("tip_load_multiplier", lt.tip_load_multiplier,
+                                         input_range::CURVE_MULTIPLIER, state.units),
+                    FreeFormatItem::real("tip_movement_multiplier", lt.tip_movement_multiplier,
+                                         input_range::CURVE_MULTIPLIER, state.units)});
 }
 
 }  // namespace
@@ -450,10 +465,11 @@ void read_input_data_file(State& state, InputUnit& unit) {
   read_method_selection(state, unit);
 
   const std::string_view depth_record = "record 9 (soil depth and section area)";
-  read_free_format(
-      unit, depth_record,
-      {FreeFormatItem::real("deepest_soil_depth", state.soil.deepest_soil_depth),
-       FreeFormatItem::real("cross_section_area", state.pile.input_cross_section_area)});
+  read_free_format(unit, depth_record,
+                   {FreeFormatItem::real("deepest_soil_depth", state.soil.deepest_soil_depth,
+                                         input_range::DEEPEST_SOIL_DEPTH, state.units),
+                    FreeFormatItem::real("cross_section_area", state.pile.input_cross_section_area,
+                                         input_range::CROSS_SECTION_AREA, state.units)});
   // The soil column is the soil depth in length increments; without one whole increment it
   // holds no segment.
   if (!(state.soil.deepest_soil_depth >= state.pile.length_increment)) {
@@ -469,10 +485,10 @@ void read_input_data_file(State& state, InputUnit& unit) {
   read_verification_depths(state, unit);
 
   RunOptions& run = state.run;
-  read_free_format(
-      unit, "record 11 (loading)",
-      {FreeFormatItem::integer("loading_type", run.loading_type),
-       FreeFormatItem::real("tension_reduction_factor", run.tension_reduction_factor)});
+  read_free_format(unit, "record 11 (loading)",
+                   {FreeFormatItem::integer("loading_type", run.loading_type),
+                    FreeFormatItem::real("tension_reduction_factor", run.tension_reduction_factor,
+                                         input_range::TENSION_REDUCTION_FACTOR, state.units)});
   read_free_format(unit, "record 12 (clay, plug and long-pile options)",
                    {FreeFormatItem::integer("icp_clay_drained", run.icp_clay_drained),
                     FreeFormatItem::integer("plug_condition", run.plug_condition),
@@ -480,7 +496,8 @@ void read_input_data_file(State& state, InputUnit& unit) {
   read_area_table(state, unit);
   read_free_format(unit, "record 14 (critical depth)",
                    {FreeFormatItem::integer("critical_depth_option", run.critical_depth_option),
-                    FreeFormatItem::real("critical_depth", run.critical_depth)});
+                    FreeFormatItem::real("critical_depth", run.critical_depth,
+                                         input_range::CRITICAL_DEPTH, state.units)});
   read_tz_multipliers(state, unit);
   read_tip_movements(state, unit);
   read_tip_curve_multipliers(state, unit);

@@ -9,6 +9,7 @@
 #include "common/codes.h"
 #include "common/constants.h"
 #include "common/errors.h"
+#include "input/completion.h"
 #include "soil/friction_angle.h"
 #include "soil/penetration_grid.h"
 #include "soil/soil_messages.h"
@@ -102,10 +103,8 @@ void check_pile_geometry(const State& state) {
     }
   }
   if (pile.taper_angle > 0.0) {
-    // The diameter narrows by 2 tan(taper) per unit length from the pile head to the tip.
     const double total = pile.stickup_length + (pile.input_pile_length - pile.stickup_length);
-    const double tip_diameter =
-        diameter - total * 2.0 * std::tan(pile.taper_angle * TAPER_RADIANS_PER_DEGREE);
+    const double tip_diameter = tapered_tip_diameter(pile, state.units);
     if (!(tip_diameter > 0.0)) {
       const double shown = tip_diameter * state.units.diameter_per_length;
       refuse_input(state, "INPUT RECORD 7",

@@ -186,7 +186,7 @@ const HostileCase kCases[] = {
     {"friction angle of 90 degrees", with_input([](auto& b) { b.soil[0] = "0 1 0 110 90 0"; }),
      "item 'friction_angle': 90 degrees is outside 0 (not given) to below 90 degrees"},
     {"elastic modulus of zero", with_input([](auto& b) { b.pile_line = "0 0 24 23 0 70 5"; }),
-     "number 5 of the line (elastic_modulus): 0 is not positive"},
+     "number 5 of the line (elastic_modulus): 0 is below 145.038 psi"},
     {"negative count of area sections", with_input([](auto& b) { b.area_table = "-2 2"; }),
      "item 'section_count': -2 is negative"},
     {"negative CPT point count",
@@ -202,8 +202,9 @@ const HostileCase kCases[] = {
      "DIAMETER"},
     // Stop messages whose numbers do not fit their fields follow with the values in full.
     {"10000 segments", with_input([](auto& b) {
-       b.depth_and_area = "10000 0";
-       b.soil[2] = "10000 2 0 110 0 0";
+       b.pile_options = "0 0.5 1 0 4 0 0";
+       b.depth_and_area = "5000 0";
+       b.soil[2] = "5000 2 0 110 0 0";
      }),
      " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES 10000 SEGMENTS; CHANGE THE LENGTH INCREMENT "
      "(INPUT RECORD 7) OR THE SOIL DEPTH (INPUT RECORD 9)."},
@@ -212,15 +213,16 @@ const HostileCase kCases[] = {
      with_input([](auto& b) { b.pile_options = "0 1e-300 1 0 4 0 0"; }),
      " THE SOIL DEPTH IN LENGTH INCREMENTS GIVES MORE THAN 1000000000 SEGMENTS; CHANGE THE "
      "LENGTH INCREMENT (INPUT RECORD 7) OR THE SOIL DEPTH (INPUT RECORD 9)."},
-    // R = (12010 - 5) + 2 x 24 / 12 = 12009 ft below a profile of 12000 ft.
-    {"soil profile of 12000 ft under a longer pile", with_input([](auto& b) {
+    // A pile of 12010 ft in a profile of 12000 ft: beyond any pile, refused as read (the stop
+    // message that its depths would overflow is shown in full, tests/soil/soil_extent_test).
+    {"pile of 12010 ft in a profile of 12000 ft", with_input([](auto& b) {
        b.pile_line = "0 0 24 23 29000 12010 5";
        b.pile_options = "0 25 1 0 4 0 0";
        b.depth_and_area = "12000 0";
        b.soil[2] = "12000 2 0 110 0 0";
      }),
-     "          THE DEEPEST SOIL DEPTH IS 12000.00 FT. AND THE REQUIRED DEPTH 12009.00 FT.; "
-     "CHANGE THE SOIL DEPTH (INPUT RECORD 9) AND THE SOIL POINTS, OR THE PILE (INPUT RECORD 5)."},
+     "line 5, record 5 (pile record line): number 6 of the line (pile_length): 12010 is above "
+     "9842.51 ft, far beyond any pile or soil"},
     // A batter of 80 degrees at 0.01 ft: 5 / (0.01 cos 80) = 2879 vertical increments, of which
     // the store holds 1000, down to 1000 x 0.0017365 = 1.74 ft; the tip lies at
     // 499 x 0.0017365 = 0.87 ft and its window of 3 x 2 ft reaches 6.87 ft.

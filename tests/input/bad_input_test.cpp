@@ -110,11 +110,13 @@ const BadInput kBadInputs[] = {
            "is outside the range of an integer option"},
     {"length increment 0", [] { return with([](auto& b) { b.pile_options = "0 0 1 0 4 0 0"; }); },
      UNIT7 "line 7, record 7 (increments, pile type and method options): item "
-           "'length_increment': the computation increment along the pile must be greater than 0"},
+           "'length_increment': 0 is not positive; the computation increment along the pile must "
+           "be greater than 0"},
     {"negative length increment",
      [] { return with([](auto& b) { b.pile_options = "0 -1 1 0 4 0 0"; }); },
      UNIT7 "line 7, record 7 (increments, pile type and method options): item "
-           "'length_increment': the computation increment along the pile must be greater than 0"},
+           "'length_increment': -1 is not positive; the computation increment along the pile "
+           "must be greater than 0"},
     {"repeat count", [] { return with([](auto& b) { b.method_flags = "9*0"; }); },
      UNIT7 "line 8, record 8 (method selection): item 'method_selected(1)': '9*0' is a repeat "
            "count; write each value out"},
@@ -152,15 +154,15 @@ const BadInput kBadInputs[] = {
            "which needs at least one row"},
     {"area table row without area",
      [] { return with([](auto& b) { b.area_table = "2 3\n0 20\n60 0"; }); },
-     UNIT7 "line 19, area table row 2: item 'section_area': 0 is not positive; a section must "
-           "have an area to carry load"},
+     UNIT7 "line 19, area table row 2: item 'section_area': 0 is below 0.0000155001 in2; a "
+           "section must have an area to carry load"},
     {"two area table rows at one distance",
      [] { return with([](auto& b) { b.area_table = "2 2\n10 20\n10 25"; }); },
      UNIT7 "line 19, area table row 2: item 'section_distance': 10 is not below the distance 10 "
            "of row 1; the distances must increase down the pile"},
     {"elastic modulus 0", [] { return with([](auto& b) { b.pile_line = "0 0 24 23 0 70 5"; }); },
      UNIT7 "line 5, record 5 (pile record line): number 5 of the line (elastic_modulus): 0 is "
-           "not positive"},
+           "below 145.038 psi, softer than any pile material (the axial stiffness divides by it)"},
     {"101 multiplier rows", [] { return with([](auto& b) { b.tz_multipliers = "1\n101"; }); },
      UNIT7 "line 20, record 15a (t-z multiplier count): item 'tz_multiplier_count': 101 exceeds "
            "the capacity of 100 t-z multiplier rows"},
@@ -228,6 +230,38 @@ const BadInput kBadInputs[] = {
      [] { return with([](auto& b) { b.soil[3] = "0 0 -1500 1500 1 20 0 0 0 1 1 0 0 0"; }); },
      UNIT7 "line 13, soil point 2, second record: item 'undrained_strength': -1500 is negative; a "
            "shear strength is 0 (not given) or more"},
+    // Each form of a range's message: a value below 0, above a physical bound (shown in the
+    // file's unit, rounded toward the values accepted: 3 km is 9842.519... ft), outside a code,
+    // outside a fraction; the taper that closes the pile.
+    {"negative maximum unit friction (0 is the no-limit value)",
+     [] { return with([](auto& b) { b.soil[1] = "-3 0 500 500 1 20 0 0 0 1 1 0 0 0"; }); },
+     UNIT7 "line 11, soil point 1, second record: item 'max_unit_friction': -3 is negative; a "
+           "maximum unit side friction is 0 (no limit of the user's) or more"},
+    {"soil deeper than 3 km", [] { return with([](auto& b) { b.depth_and_area = "9842.52 0"; }); },
+     UNIT7 "line 9, record 9 (soil depth and section area): item 'deepest_soil_depth': 9842.52 is "
+           "above 9842.51 ft, far beyond any pile or soil"},
+    {"soil type 4", [] { return with([](auto& b) { b.soil[2] = "100 4 0 110 0 0"; }); },
+     UNIT7 "line 12, soil point 2, first record: item 'soil_type': 4 is not a soil type (1 sand, "
+           "2 clay, 3 silt)"},
+    {"tension reduction factor 1.2e8", [] { return with([](auto& b) { b.loading = "1 1.2e8"; }); },
+     UNIT7 "line 15, record 11 (loading): item 'tension_reduction_factor': 1.2e+08 is above 1; a "
+           "reduction factor for tension loading is 0 to 1"},
+    // 1 ft at the head of a 70 ft pile tapered 0.5 degrees: 1 - 70 x 2 tan(0.5 x 0.01745) =
+    // 1 - 140 x 0.00872522 = 1 - 1.221531 = -0.221531 ft = -2.65837 in at the tip.
+    {"taper closing the pile",
+     [] {
+       return with([](auto& b) {
+         b.pile_line = "0 0 12 0 29000 70 5";
+         b.pile_options = "0 1 5 0.5 4 0 0";
+       });
+     },
+     UNIT7 "line 7, record 7 (increments, pile type and method options): item 'taper_angle': 0.5 "
+           "degrees narrows the pile from 12 in at its head to -2.65837 in at the tip of the 70 "
+           "ft pile; the diameter must stay positive down to the tip"},
+    {"t-z multiplier depths out of order",
+     [] { return with([](auto& b) { b.tz_multipliers = "1\n2\n50 1 1\n40 1 1"; }); },
+     UNIT7 "line 22, t-z multiplier row 2: item 'tz_multiplier_depth': 40 is above the depth 50 "
+           "of point 1; the depths must not decrease"},
 };
 
 TEST(BadInputDataFile, EachGivesItsMessage) {
@@ -271,6 +305,9 @@ TEST(BadCptProfileFile, EachGivesItsMessage) {
              "read"},
       {"letters for qc", "0 1\n1.0 abc\n",
        UNIT4 "line 2, CPT point 1: item 'cpt_cone_resistance': 'abc' is not a number"},
+      {"negative cone resistance", "0 2\n0 100\n5 -7000\n",
+       UNIT4 "line 3, CPT point 2: item 'cpt_cone_resistance': -7000 is negative; a cone "
+             "resistance is 0 or more"},
       {"negative point count", "0 -1\n",
        UNIT4 "line 1, record 1 (header and point count): item 'cpt_point_count': -1 is negative; "
              "a count of CPT points is 0 or more"},

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/codes.h"
 #include "common/errors.h"
+#include "input/input_ranges.h"
 
 namespace varno {
 namespace {
@@ -92,6 +94,51 @@ TEST(QuoteToken, CutsLongTokensAndShowsUnprintableBytes) {
   EXPECT_EQ(quote_token(std::string(40, 'x')), "'" + std::string(32, 'x') + "...'");
 }
 
+TEST(SixDigitText, RoundsToSixSignificantDigitsTowardTheSideAsked) {
+  struct Case {
+    double value;
+    TextRounding rounding;
+    const char* text;
+  };
+  const Case cases[] = {
+      // 3000 m in ft: 3000 / 0.3048 = 9842.519685...
+      {3000.0 / 0.3048, TextRounding::DOWN, "9842.51"},
+      {3000.0 / 0.3048, TextRounding::UP, "9842.52"},
+      {3000.0 / 0.3048, TextRounding::NEAREST, "9842.52"},
+      {-3000.0 / 0.3048, TextRounding::UP, "-9842.51"},
+      {20885434.23315, TextRounding::DOWN, "20885434"},  // no digits after the point
+      {1.5500031e-5, TextRounding::UP, "0.0000155001"},
+      {2000.0, TextRounding::DOWN, "2000"},
+      {-1e-9, TextRounding::UP, "-0.000000001"},
+      {1e308, TextRounding::DOWN, "1e+308"},  // beyond fixed notation: the shortest form
+  };
+  for (const auto& c : cases) EXPECT_EQ(six_digit_text(c.value, c.rounding), c.text) << c.text;
+}
+
+TEST(RangeProblem, BoundsMarkersAndExcludedEnds) {
+  const UnitFactors english = make_unit_factors(unit_system::ENGLISH);
+  const UnitFactors si = make_unit_factors(unit_system::SI);
+  const InputRange& friction = input_range::MAX_UNIT_FRICTION;
+  EXPECT_EQ(range_problem(0.0, friction, english), std::nullopt);
+  EXPECT_EQ(range_problem(9999999.0, friction, english), std::nullopt);  // 9999.999 ksf
+  EXPECT_EQ(range_problem(9999999.0, friction, si), std::nullopt);       // the marker
+  EXPECT_EQ(range_problem(9999999000.0, friction, english), std::nullopt);
+  // 1 GPa = 1e6 kPa = 1e6 / 0.04788026 psf = 20885434 psf.
+  EXPECT_EQ(range_problem(2.1e7, friction, english),
+            "2.1e+07 is above 20885434 psf, far beyond any stress in soil or rock");
+  EXPECT_EQ(range_problem(1000001.0, friction, si),
+            "1000001 is above 1000000 kPa, far beyond any stress in soil or rock");
+  EXPECT_EQ(range_problem(-1.0, friction, si),
+            "-1 is negative; a maximum unit side friction is 0 (no limit of the user's) or more");
+  const InputRange& increment = input_range::LENGTH_INCREMENT;
+  EXPECT_NE(range_problem(0.0, increment, english), std::nullopt);
+  EXPECT_EQ(range_problem(1e-300, increment, english), std::nullopt);
+  const InputRange& phi = input_range::FRICTION_ANGLE;
+  EXPECT_EQ(range_problem(89.999, phi, si), std::nullopt);
+  EXPECT_EQ(range_problem(90.0, phi, si),
+            "90 degrees is outside 0 (not given) to below 90 degrees");
+}
+
 // Reads `items` reals from `text` in one read statement, then one more read of one real.
 struct ReadResult {
   std::vector<double> first;
@@ -103,10 +150,12 @@ ReadResult read_two_statements(const std::string& text, int first_count) {
   unit.open_text(text, "t.dat");
   ReadResult r;
   r.first.assign(static_cast<std::size_t>(first_count), 0.0);
+  const UnitFactors units = make_unit_factors(unit_system::ENGLISH);
+  const InputRange& any = input_range::ANY_FINITE_VALUE;
   std::vector<FreeFormatItem> items;
-  for (auto& v : r.first) items.push_back(FreeFormatItem::real("v", v));
+  for (auto& v : r.first) items.push_back(FreeFormatItem::real("v", v, any, units));
   read_free_format(unit, "record", items);
-  read_free_format(unit, "next record", {FreeFormatItem::real("next", r.next)});
+  read_free_format(unit, "next record", {FreeFormatItem::real("next", r.next, any, units)});
   return r;
 }
 

@@ -214,8 +214,12 @@ TEST(InputDataFile, SoilPointConversionsAndDefaults) {
        5.0},
       {"max friction 0 defaulted", 1, "0 2 0 110 0 0", "0 0 1000 0 0 0 0 0 0 1 1 0 0 0", 6,
        9999999.0},
-      {"max friction negative defaulted", 1, "0 2 0 110 0 0", "-3 -1 1000 0 0 0 0 0 0 1 1 0 0 0", 6,
-       9999999.0},
+      // A negative maximum is refused (tests/input/bad_input_test.cpp); 9999999 as typed is the
+      // no-limit value itself in SI, and a limit of 9999.999 ksf in English.
+      {"SI max friction 9999999 kPa", 2, "0 2 0 18 0 0",
+       "9999999 0 50 20 7 20 2500 0 0 1 1 0 5 0.8", 6, 9999999.0},
+      {"English max friction 9999999 psf", 1, "0 2 0 110 0 0",
+       "9999999 0 1000 0 0 0 0 0 0 1 1 0 0 0", 6, 9999.999},
       {"max bearing 0 defaulted", 1, "0 2 0 110 0 0", "0 0 1000 0 0 0 0 0 0 1 1 0 0 0", 7,
        9999999.0},
       // Defaulted after the conversion: 1e-8 psf is 1e-11 ksf, below 1e-10.

@@ -90,6 +90,21 @@ TEST(SoilExtent, MessagesFollowTheirLayouts) {
               "      59.00 FT."}));
 }
 
+// Depths too wide for the stop message's fields follow in full. The reader refuses lengths
+// beyond 3 km, so only a state built without it holds them: a total length of 12010 ft with 5 ft
+// of stick-up gives R = 12005 + 2 x 24 / 12 = 12009 ft below a profile of 12000 ft.
+TEST(SoilExtent, DepthsTooWideForTheirFieldsFollowInFull) {
+  auto s = pile_as_read(12000.0, 12000.0);
+  s->pile.input_pile_length = 12010.0;
+  CapturedIo out;
+  EXPECT_TRUE(out.stops([&] { check_soil_extent(*s); }, s->texts));
+  EXPECT_NE(out.report().find("          THE DEEPEST SOIL DEPTH IS 12000.00 FT. AND THE REQUIRED "
+                              "DEPTH 12009.00 FT.; CHANGE THE SOIL DEPTH (INPUT RECORD 9) AND "
+                              "THE SOIL POINTS, OR THE PILE (INPUT RECORD 5)."),
+            std::string::npos)
+      << out.report();
+}
+
 TEST(SoilExtent, SiDiametersInMillimetres) {
   // 20 m total, 1 m stick-up, 500 mm: R = 19 + 2 * 500 / 1000 = 20 m.
   auto s = pile_as_read(20.0, 20.0, 0.0, true);
