@@ -11,6 +11,15 @@
 //    the solution for the 13 assumed tip movements) on the rows the API RP-2A run hands over.
 //  - VarnoProcess: a whole `varno` process on the ApiRp2aAlone input, start-up included.
 //
+// And how it grows with the length of the CPT profile: at 500 segments with the four cone
+// methods selected (NGI, ICP/MTD, Fugro 2004, UWA), the example's profile given in 21, 100 and
+// 1000 points (the file's capacity), evenly spaced over the soil and read from the example's
+// profile, so that every profile has its shape ("cpt_points" is the count). The profile is
+// looked up by bisection, so the longest costs next to nothing more than the shortest.
+//
+//  - ConeMethodsCptPoints: the whole analysis in-process.
+//  - ConeMethodsCptPointsProcess: a whole `varno` process on the same input.
+//
 // The report and the plot data file go to /dev/shm where the machine has one, so that the
 // disk's cost of truncating them at open stays out of the figures.
 #include <benchmark/benchmark.h>
@@ -25,7 +34,10 @@
 #include <sstream>
 #include <string>
 
+#include "capacity/unit_end_bearing.h"
 #include "driver/engine_call.h"
+#include "input/cpt_profile_file.h"
+#include "input/free_format_reader.h"
 #include "loadtransfer/load_settlement.h"
 #include "whole_analysis.h"
 
@@ -41,13 +53,27 @@ const std::string kExampleCpt = std::string(VARNO_EXAMPLES_DIR) + "/pipe_pile_en
 constexpr double kSoilDepthFt = 100.0;
 double increment_for(long segments) { return kSoilDepthFt / static_cast<double>(segments); }
 
-enum class Selection { API_RP2A_ALONE, EVERY_METHOD };
+enum class Selection { API_RP2A_ALONE, EVERY_METHOD, CONE_METHODS };
+
+// Method flags, FHWA to UWA.
+const char* method_flags(Selection selection) {
+  switch (selection) {
+    case Selection::API_RP2A_ALONE:
+      return "0 0 0 1 0 0 0 0 0";
+    case Selection::EVERY_METHOD:
+      return "1 1 1 1 1 1 1 1 1";
+    case Selection::CONE_METHODS:
+      return "0 0 0 0 0 1 1 1 1";
+  }
+  return "";
+}
 
 // The English example's pile and soil: a 24 in by 23 in open steel pipe, 95 ft long with 5 ft
 // above the ground surface (90 ft embedded), tip resistance averaged over 1.5 diameters, in
 // 35 ft of clay over sand to 100 ft, water table at 10 ft. Every 5th row is printed.
 std::string scaling_input(double increment, Selection selection) {
   const bool every = selection == Selection::EVERY_METHOD;
+  const bool cpt = selection != Selection::API_RP2A_ALONE;
   // User unit friction and end bearing (psf) in the soil open the user-units method's gate.
   const std::string user = every ? " 0 400 20000 " : " 0 0 0 ";
   auto soil_point = [&user](const char* first, const char* strengths) {
@@ -58,8 +84,9 @@ std::string scaling_input(double increment, Selection selection) {
     << "1 5 8 0\n"
     << "0 0 24 23 29000000 95 5 0 0 1\n"
     << "0 0 0\n"
-    << "0 " << increment << " 1 0 4 " << (every ? 1 : 0) << " 0\n"
-    << (every ? "1 1 1 1 1 1 1 1 1\n" : "0 0 0 1 0 0 0 0 0\n") << kSoilDepthFt << " 0\n"
+    << "0 " << increment << " 1 0 4 " << (cpt ? 1 : 0) << " 0\n"
+    << method_flags(selection) << "\n"
+    << kSoilDepthFt << " 0\n"
     << soil_point("0 2 0 115 0 0", "600 400 3 30") << soil_point("10 2 0 115 0 0", "700 450 2.5 30")
     << soil_point("10 2 0 52.6 0 0", "700 450 2 25")
     << soil_point("35 2 0 52.6 0 0", "1500 900 1.5 25")
@@ -69,12 +96,38 @@ std::string scaling_input(double increment, Selection selection) {
   return s.str();
 }
 
-// A directory with the input, the CPT profile and names.dat for `segments` segments.
-fs::path prepare_run(const std::string& name, long segments, Selection selection) {
-  const fs::path dir = varno_bench::scratch_directory(name + "-" + std::to_string(segments));
+// The example's CPT profile (21 points, 0 to 100 ft) given in `points` points evenly spaced
+// from the ground surface to the foot of the soil, each point's cone resistance read from the
+// example's profile at its depth: 21 points give the example's own, more points follow it
+// but for its corners, which they cut within their spacing.
+std::string cpt_profile_of(long points) {
+  auto state = std::make_unique<varno::State>();
+  varno::InputUnit unit(4, "CPT profile file");
+  unit.open_file(kExampleCpt);
+  varno::read_cpt_profile_file(*state, unit);
+  std::ostringstream s;
+  s << "0 " << points << "\n";
+  for (long k = 0; k < points; ++k) {
+    const double depth = kSoilDepthFt * static_cast<double>(k) / static_cast<double>(points - 1);
+    s << varno::shortest_text(depth) << ' '
+      << varno::shortest_text(varno::interpolate_cpt_profile(state->cpt, depth)) << "\n";
+  }
+  return s.str();
+}
+
+// A directory with the input, the CPT profile (the example's, or the example's in `cpt_points`
+// points) and names.dat for `segments` segments.
+fs::path prepare_run(const std::string& name, long segments, Selection selection,
+                     long cpt_points = 0) {
+  const fs::path dir = varno_bench::scratch_directory(name + "-" + std::to_string(segments) + "-" +
+                                                      std::to_string(cpt_points));
   std::ofstream(dir / "pile.dat", std::ios::binary)
       << scaling_input(increment_for(segments), selection);
-  fs::copy_file(kExampleCpt, dir / "pile.cpt");
+  if (cpt_points > 0) {
+    std::ofstream(dir / "pile.cpt", std::ios::binary) << cpt_profile_of(cpt_points);
+  } else {
+    fs::copy_file(kExampleCpt, dir / "pile.cpt");
+  }
   std::ofstream(dir / "names.dat", std::ios::binary)
       << "bench\r\n-\r\n-\r\n-\r\npile.dat\r\npile.out\r\npile.plt\r\npile.cpt\r\n";
   return dir;
@@ -124,9 +177,8 @@ void BM_ScalingLoadSettlementAnalysis(benchmark::State& bench) {
   fs::remove_all(dir);
 }
 
-void BM_ScalingVarnoProcess(benchmark::State& bench) {
-  const long segments = bench.range(0);
-  const fs::path dir = prepare_run("varno-scaling-process", segments, Selection::API_RP2A_ALONE);
+// Runs a whole `varno` process on `dir`/names.dat once per iteration.
+void time_varno_processes(benchmark::State& bench, const fs::path& dir) {
   const std::string program = VARNO_HOST_PROGRAM;
   const std::string names_dir = dir.string();
   posix_spawn_file_actions_t quiet;
@@ -151,7 +203,34 @@ void BM_ScalingVarnoProcess(benchmark::State& bench) {
     }
   }
   posix_spawn_file_actions_destroy(&quiet);
+}
+
+void BM_ScalingVarnoProcess(benchmark::State& bench) {
+  const long segments = bench.range(0);
+  const fs::path dir = prepare_run("varno-scaling-process", segments, Selection::API_RP2A_ALONE);
+  time_varno_processes(bench, dir);
   count_per_segment(bench, segments);
+  fs::remove_all(dir);
+}
+
+// The CPT-size axis: 500 segments, range(0) points in the CPT profile.
+constexpr long kCptAxisSegments = 500;
+
+void BM_ScalingConeMethodsCptPoints(benchmark::State& bench) {
+  const long points = bench.range(0);
+  const fs::path dir =
+      prepare_run("varno-scaling-cpt", kCptAxisSegments, Selection::CONE_METHODS, points);
+  varno_bench::time_whole_analysis(bench, dir);
+  bench.counters["cpt_points"] = static_cast<double>(points);
+  fs::remove_all(dir);
+}
+
+void BM_ScalingConeMethodsCptPointsProcess(benchmark::State& bench) {
+  const long points = bench.range(0);
+  const fs::path dir =
+      prepare_run("varno-scaling-cpt-process", kCptAxisSegments, Selection::CONE_METHODS, points);
+  time_varno_processes(bench, dir);
+  bench.counters["cpt_points"] = static_cast<double>(points);
   fs::remove_all(dir);
 }
 
@@ -162,6 +241,11 @@ BENCHMARK(BM_ScalingLoadSettlementAnalysis)->VARNO_SEGMENT_COUNTS->Unit(benchmar
 // The time of the child process is wall time: the benchmark process itself only waits.
 BENCHMARK(BM_ScalingVarnoProcess)
     ->VARNO_SEGMENT_COUNTS->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+#define VARNO_CPT_POINT_COUNTS Arg(21)->Arg(100)->Arg(1000)
+BENCHMARK(BM_ScalingConeMethodsCptPoints)->VARNO_CPT_POINT_COUNTS->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScalingConeMethodsCptPointsProcess)
+    ->VARNO_CPT_POINT_COUNTS->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -84,15 +84,27 @@ double interpolate_cpt_profile(const CptProfile& cpt, double depth) {
   const int n = cpt.cpt_point_count;
   if (n < 1) return 0.0;
   if (depth <= cpt.cpt_depth(1)) return cpt.cpt_cone_resistance(1);
-  for (int k = 2; k <= n; ++k) {
-    const double d = cpt.cpt_depth(k);
-    if (depth <= d) {
-      const double q = cpt.cpt_cone_resistance(k);
-      const double q_above = cpt.cpt_cone_resistance(k - 1);
-      return q - (d - depth) * (q - q_above) / (d - cpt.cpt_depth(k - 1));
+  // The pair ends at the first point k >= 2 at or below the depth. The reader refuses a depth
+  // above the one before it, so the points above the depth form a leading run, whose end
+  // bisection finds: a segment's look-up costs log2 of the profile's length, not a walk down
+  // from the first point. On a run of equal depths it ends at the run's first point, as a
+  // walk from the top would.
+  int first = 2;
+  int last = n + 1;  // one past the points; the answer lies in [first, last]
+  while (first < last) {
+    const int mid = first + (last - first) / 2;
+    if (depth <= cpt.cpt_depth(mid)) {
+      last = mid;
+    } else {
+      first = mid + 1;
     }
   }
-  return cpt.cpt_cone_resistance(n);
+  if (first > n) return cpt.cpt_cone_resistance(n);
+  const int k = first;
+  const double d = cpt.cpt_depth(k);
+  const double q = cpt.cpt_cone_resistance(k);
+  const double q_above = cpt.cpt_cone_resistance(k - 1);
+  return q - (d - depth) * (q - q_above) / (d - cpt.cpt_depth(k - 1));
 }
 
 }  // namespace varno

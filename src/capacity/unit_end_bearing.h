@@ -34,7 +34,10 @@ double segment_cone_resistance(const MethodInputs& in, int i);
 double segment_cone_resistance(const MethodInputs& in, int i, double reference_pressure);
 
 // Cone resistance at a depth from the CPT profile, in the unit the profile stores (psf / kPa);
-// 0 without a profile.
+// 0 without a profile. At or above the first point the first point's value, below the last the
+// last's; between them linear from point k - 1 to the first point k at or below the depth. The
+// profile's depths must not decrease (the reader refuses a profile that goes up); equal depths
+// are allowed.
 double interpolate_cpt_profile(const CptProfile& cpt, double depth);
 
 // The open-end test of the NGI, ICP/MTD and UWA sand rules: the end section's inside diameter

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -143,6 +145,83 @@ TEST(InterpolateCptProfile, LinearBetweenPointsHeldAtTheEnds) {
   // Points beyond the count are not read.
   cpt.cpt_point_count = 2;
   EXPECT_EQ(interpolate_cpt_profile(cpt, 9.0), 30.0);
+}
+
+TEST(InterpolateCptProfile, EqualDepthsTakeTheFirstPointOfTheRun) {
+  // Points (1, 10), (3, 30), (3, 50), (3, 70), (4, 20): a step in qc at 3 ft.
+  CptProfile cpt;
+  cpt.cpt_point_count = 5;
+  const double depth[] = {1.0, 3.0, 3.0, 3.0, 4.0};
+  const double qc[] = {10.0, 30.0, 50.0, 70.0, 20.0};
+  for (int k = 1; k <= 5; ++k) {
+    cpt.cpt_depth(k) = depth[k - 1];
+    cpt.cpt_cone_resistance(k) = qc[k - 1];
+  }
+  EXPECT_EQ(interpolate_cpt_profile(cpt, 2.0), 20.0);  // 30 - (3 - 2)(30 - 10)/2
+  EXPECT_EQ(interpolate_cpt_profile(cpt, 3.0), 30.0);  // on the run: its first point
+  EXPECT_EQ(interpolate_cpt_profile(cpt, 3.5), 45.0);  // 20 - (4 - 3.5)(20 - 70)/1
+  // The run at the first point: (1, 10), (1, 40), (3, 30); 2 ft: 30 - (3 - 2)(30 - 40)/2.
+  cpt.cpt_point_count = 3;
+  cpt.cpt_cone_resistance(2) = 40.0;
+  cpt.cpt_depth(2) = 1.0;
+  cpt.cpt_depth(3) = 3.0;
+  cpt.cpt_cone_resistance(3) = 30.0;
+  EXPECT_EQ(interpolate_cpt_profile(cpt, 1.0), 10.0);
+  EXPECT_EQ(interpolate_cpt_profile(cpt, 2.0), 35.0);
+}
+
+// The look-up as first written: a walk from the first point to the first one at or below the
+// depth. The bisection must give its every bit.
+double cpt_walk_from_the_top(const CptProfile& cpt, double depth) {
+  const int n = cpt.cpt_point_count;
+  if (n < 1) return 0.0;
+  if (depth <= cpt.cpt_depth(1)) return cpt.cpt_cone_resistance(1);
+  for (int k = 2; k <= n; ++k) {
+    const double d = cpt.cpt_depth(k);
+    if (depth <= d) {
+      const double q = cpt.cpt_cone_resistance(k);
+      const double q_above = cpt.cpt_cone_resistance(k - 1);
+      return q - (d - depth) * (q - q_above) / (d - cpt.cpt_depth(k - 1));
+    }
+  }
+  return cpt.cpt_cone_resistance(n);
+}
+
+TEST(InterpolateCptProfile, BisectionGivesTheWalksEveryBitOnAFullProfile) {
+  // 1000 points from 0.5 ft with uneven steps, runs of two and three equal depths (at the first
+  // and at the last point too), and a cone resistance that rises and falls unevenly.
+  auto cpt = std::make_unique<CptProfile>();
+  cpt->cpt_point_count = MAX_CPT_POINTS;
+  double z = 0.5;
+  for (int k = 1; k <= MAX_CPT_POINTS; ++k) {
+    const bool same_depth = k == 2 || k == MAX_CPT_POINTS || k % 7 == 0 || k % 53 == 1;
+    if (k > 1 && !same_depth) z += 0.05 + 0.01 * ((k * 37) % 11);
+    cpt->cpt_depth(k) = z;
+    cpt->cpt_cone_resistance(k) = 2000.0 + 13.7 * k + 911.3 * ((k * 29) % 17) - 40.1 * (k % 5);
+  }
+  // Depths asked: above the first point, on the first, on every point, between every pair of
+  // neighbours (a third of the way and halfway), within a hair of each point, below the last.
+  std::vector<double> asked = {-10.0, 0.0, -0.0, 0.5};
+  for (int k = 1; k <= MAX_CPT_POINTS; ++k) {
+    const double d = cpt->cpt_depth(k);
+    asked.insert(asked.end(), {d, std::nextafter(d, -1e9), std::nextafter(d, 1e9)});
+    if (k < MAX_CPT_POINTS) {
+      const double below = cpt->cpt_depth(k + 1);
+      asked.insert(asked.end(), {d + (below - d) / 3.0, 0.5 * (d + below)});
+    }
+  }
+  asked.insert(asked.end(), {z + 1e-9, z + 1.0, 1e6});
+  // Counts that end the profile at its capacity, within a run of equal depths and at the
+  // smallest sizes that the bisection's bounds meet.
+  for (int n : {1, 2, 3, 4, 5, 7, 8, 31, 32, 33, 105, 500, 999, MAX_CPT_POINTS}) {
+    cpt->cpt_point_count = n;
+    for (const double depth : asked) {
+      const double expected = cpt_walk_from_the_top(*cpt, depth);
+      const double got = interpolate_cpt_profile(*cpt, depth);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+          << "count " << n << ", depth " << depth << ": " << got << " against " << expected;
+    }
+  }
 }
 
 }  // namespace

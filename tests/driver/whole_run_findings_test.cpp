@@ -201,5 +201,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeRunFindingsTip, ::testing::ValuesIn(kTipCas
                            return "Case" + std::to_string(param.index);
                          });
 
+// The Revised Lambda table of a closed 12-in pipe (11-in bore, E 29000000 psi) embedded 50 ft in
+// clay of 60 pcf: cu 6000 psf with a maximum unit friction of 800 psf to 20 ft, cu 200 psf without
+// a maximum below. The maximum holds the side resistance at 19 * 0.8 * 3.14159 = 47.8 kip at
+// 19 ft while the method's total is 163.4136 kip; the row at 20 ft catches up to the total,
+// 169.8259 kip, and the rows below, whose totals stay under it, each add the method's own slope
+// of that row, 169.8259 - 163.4136 = 6.412342 kip: 176.2382 kip at 21 ft and 169.8259 + 30 *
+// 6.412342 = 362.1962 kip at 50 ft (3832.0 when they repeated the catch-up). In tension with the
+// factor 0.7: 118.8781, 123.3667 and 253.5373 kip. (The totals are worked in the method's tests.)
+TEST(WholeRunFindingsRevisedLambda, RowsBelowACatchUpRowDoNotRepeatIt) {
+  struct Loading {
+    const char* record;
+    double factor;
+  };
+  for (const Loading& loading : {Loading{"2 1.0", 1.0}, Loading{"1 0.7", 0.7}}) {
+    SCOPED_TRACE(loading.record);
+    InputFileBuilder b;
+    b.units_and_counts = "1 1 4 1";
+    b.pile_line = "0 0 12 11 29000000 50 0";
+    b.pile_options = "0 1 1 0 4 0 0";
+    b.method_flags = "0 0 1 1 0 0 0 0 0";
+    b.depth_and_area = "60 0";
+    b.soil = {"0 2 0 60 0 0",  "800 0 6000 0 0 0 0 0 0 1 1 0 0 0",
+              "20 2 0 60 0 0", "800 0 6000 0 0 0 0 0 0 1 1 0 0 0",
+              "20 2 0 60 0 0", "0 0 200 0 0 0 0 0 0 1 1 0 0 0",
+              "60 2 0 60 0 0", "0 0 200 0 0 0 0 0 0 1 1 0 0 0"};
+    b.loading = loading.record;
+    testing::PileRun run;
+    run.write_input(b);
+    ASSERT_EQ(run.run(), 0) << run.errors.str();
+    const std::vector<double> side = side_column(run.report(), "*  LAMBDA 2 METHOD   *");
+    ASSERT_EQ(side.size(), 51u);
+    // F8.1: within half the last digit.
+    EXPECT_NEAR(side[19], loading.factor * 47.75217, 0.05);
+    EXPECT_NEAR(side[20], loading.factor * 169.8259, 0.05);
+    EXPECT_NEAR(side[21], loading.factor * 176.2382, 0.05);
+    EXPECT_NEAR(side[50], loading.factor * 362.1962, 0.05);
+  }
+}
+
 }  // namespace
 }  // namespace varno

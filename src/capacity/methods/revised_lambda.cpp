@@ -41,14 +41,10 @@ double at(const std::vector<double>& values, std::size_t i) {
   return values[i];
 }
 
-// The unit friction that carries the cumulative side resistance of the rows above up to
-// `total` at row j over one increment of perimeter P and length dz: total / P / dz at the first
-// row, (total - C(j-1)) / P / dz below it, the previous row's slope where the total did not grow.
-double row_slope(double total, const std::vector<double>& cumulative,
-                 const std::vector<double>& slopes, std::size_t j, double p, double dz) {
-  if (j == 0) return total / p / dz;
-  const double f = (total - cumulative[j - 1]) / p / dz;
-  return f < SLOPE_FLOOR ? slopes[j - 1] : f;
+// A slope below the floor means the total did not grow: the value the row above hands on
+// repeats.
+double or_repeated(double slope, double handed_on) {
+  return slope < SLOPE_FLOOR ? handed_on : slope;
 }
 
 }  // namespace
@@ -167,8 +163,21 @@ Rows side_resistance_rows(const SoilColumn& column, const PileSection& pile,
   const double dz = pile.length_increment_ft_or_m;
 
   // The compression rows: slopes of the total, limited, and the cumulative rebuilt from them.
+  // A row whose slope, taken from the total, is held by its maximum leaves C behind Q. When the
+  // next row's slope is taken from the total and not held, that row is a catch-up row: its slope
+  // (Q(j) - C(j-1)) / P / dz closes the whole lag at once, and it keeps that slope. A later row
+  // that repeats (its total did not grow) must not take it, or it would add the whole lag again
+  // at every row: the value a catch-up row hands on is the method's own slope of that row,
+  // (Q(j) - Q(j-1)) / P / dz, by the same floor rule (the value of the row above where Q fell),
+  // limited by the row's maximum. Every other row hands on its own unit friction, so a chain of
+  // repeats carries one value down. The lag is a state that the held rows set, never found by
+  // comparing C with Q; a repeat ends it, as C then stands at or above Q.
   std::vector<double> slope(m);
   std::vector<double> cumulative(m);
+  std::vector<double> handed_on(m);  // the unit friction that a repeat of the next row takes
+  std::vector<bool> catch_up(m);
+  bool lagging = false;  // row j-1 took its slope from the total and was held: C(j-1) < Q(j-1)
+  double q_above = 0.0;  // Q(j-1)
   for (std::size_t j = 0; j < m; ++j) {
     const double x = rows.depth_ft_or_m[j];
     const DepthMeans d = means.at(x);
@@ -177,9 +186,19 @@ Rows side_resistance_rows(const SoilColumn& column, const PileSection& pile,
                         pile.section_area_in2_or_mm2, pile.elastic_modulus_psi_or_kpa, pile.si);
     const double lambda = coefficient(mu, d.strength_ksf_or_kpa, d.stress_ksf_or_kpa);
     const double q = total_side_resistance(lambda, d, p, x);
-    slope[j] = std::min(row_slope(q, cumulative, slope, j, p, dz),
-                        at(rows.max_unit_friction_ksf_or_kpa, j));
+    const double f_max = at(rows.max_unit_friction_ksf_or_kpa, j);
+    const double from_total = j == 0 ? q / p / dz : (q - cumulative[j - 1]) / p / dz;
+    const bool repeats = j > 0 && from_total < SLOPE_FLOOR;
+    const double f = repeats ? handed_on[j - 1] : from_total;
+    const bool held = f > f_max;
+    slope[j] = std::min(f, f_max);
     cumulative[j] = dz * p * slope[j] + (j > 0 ? cumulative[j - 1] : 0.0);
+    catch_up[j] = lagging && !repeats && !held;
+    handed_on[j] = catch_up[j]
+                       ? std::min(or_repeated((q - q_above) / p / dz, handed_on[j - 1]), f_max)
+                       : slope[j];
+    lagging = !repeats && held;
+    q_above = q;
   }
 
   Rows out;
@@ -187,12 +206,16 @@ Rows side_resistance_rows(const SoilColumn& column, const PileSection& pile,
   out.cumulative_side_kip_or_kn = cumulative;
   if (rows.tension) {
     // The tension factor scales the side resistance once; the unit friction is the slope of
-    // the reduced side resistance.
+    // the reduced side resistance, and a catch-up row hands on the factor times its compression
+    // value.
+    const double t = rows.tension_reduction_factor;
     auto& c = out.cumulative_side_kip_or_kn;
     auto& f = out.unit_friction_ksf_or_kpa;
+    double t_handed_on = 0.0;
     for (std::size_t j = 0; j < m; ++j) {
-      c[j] = rows.tension_reduction_factor * cumulative[j];
-      f[j] = row_slope(c[j], c, f, j, p, dz);
+      c[j] = t * cumulative[j];
+      f[j] = j == 0 ? c[0] / p / dz : or_repeated((c[j] - c[j - 1]) / p / dz, t_handed_on);
+      t_handed_on = catch_up[j] ? or_repeated(t * handed_on[j], t_handed_on) : f[j];
     }
   }
 

@@ -122,9 +122,12 @@ struct Rows {
 
 // The rows of the method. Row 1 takes the slope Q(1) / P / dz, each later row
 // (Q(j) - C(j-1)) / P / dz, and a slope below 1e-7 (the total falls) repeats the previous row's;
-// the slope limited by the row's maximum unit friction rebuilds C(j) = C(j-1) + dz P f. In
-// tension C is the compression C times the tension factor, and the unit friction is the slope
-// of that C. W(1) = F(1) C(1), W(j) = W(j-1) + (C(j) - C(j-1)) F(j).
+// the slope limited by the row's maximum unit friction rebuilds C(j) = C(j-1) + dz P f. After a
+// catch-up row (the first free of its maximum, taken from the total, after a row that its
+// maximum held) a repeat takes that row's own slope (Q(j) - Q(j-1)) / P / dz, limited by its
+// maximum, not the catch-up. In tension C is the compression C times the tension factor, and the
+// unit friction is the slope of that C; a repeat after a catch-up row takes the factor times
+// that row's own slope. W(1) = F(1) C(1), W(j) = W(j-1) + (C(j) - C(j-1)) F(j).
 Rows side_resistance_rows(const SoilColumn& column, const PileSection& pile, const RowInputs& rows);
 
 }  // namespace varno::revised_lambda

@@ -1,7 +1,8 @@
 // Revised Lambda side resistance: the strength values, the zero-friction walk, the means over
 // the embedded depth, the section area, mu, lambda, the total side resistance, and the rows
-// with their limit, their falling totals, tension and LRFD, in English and SI; the method on
-// closed pipes in clay and in sand with its tip.
+// with their limit, their falling totals, the repeats after a row that catches up with the
+// total, tension and LRFD, in English and SI; the method on closed pipes in clay and in sand with
+// its tip.
 #include "capacity/methods/revised_lambda.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "capacity/capacity_steps.h"
@@ -223,6 +226,134 @@ TEST(RevisedLambdaRules, FallingTotalRepeatsThePreviousUnitFriction) {
   EXPECT_NEAR(r.cumulative_side_kip_or_kn[11], 12.682434, 1e-5);
 }
 
+// Stiff clay over soft: 60 1-ft segments under 0.06 kcf, cu = 6 ksf to 20 ft, 0.2 ksf below; the
+// 12-in pipe, rows at 0..50 ft. The maximum unit friction of 0.8 ksf holds the rows at 0 to
+// `held_rows` - 1 ft (a row takes the maximum of the segment below it).
+SoilColumn stiff_over_soft_clay() {
+  std::vector<double> cu(60, 0.2);
+  for (std::size_t i = 0; i < 20; ++i) cu[i] = 6.0;
+  return clay_column(60, 0.06, cu);
+}
+
+RowInputs stiff_over_soft_rows(std::size_t held_rows) {
+  RowInputs r = rows_at_whole_feet(51);
+  for (std::size_t j = 0; j < held_rows; ++j) r.max_unit_friction_ksf_or_kpa[j] = 0.8;
+  return r;
+}
+
+// The totals of the stiff-over-soft column by the method. The mean stress is 0.03 x at every
+// depth; the mean strength 6 down to 20 ft and (120 + 0.2 (x - 20)) / x below;
+// mu = 3141.59 * 12 * x2 u / (18.064143 * 0.1 * 29e6) = 7.196402e-4 x2 u; u / sigma >= 0.4 at
+// every depth, so lambda = 0.232 - 0.032 ln mu (above its floor of 0.14 throughout);
+// Q = lambda (sigma + 2 u) 3.14159 x.
+//  x   u         mu        ln mu     lambda    Q (kip)
+//  19  6         1.558741  0.443878  0.217796  0.217796 * 12.57 * 59.69021 = 163.4136
+//  20  6         1.727136  0.546465  0.214513  0.214513 * 12.6 * 62.83180 = 169.8259
+//  21  5.723810  1.816516  0.596920  0.212899  0.212899 * 12.077619 * 65.97339 = 169.6379
+//  22  5.472727  1.906183  0.645103  0.211357  0.211357 * 11.605455 * 69.11498 = 169.5315
+//  23  5.243478  1.996138  0.691214  0.209881  0.209881 * 11.176957 * 72.25657 = 169.5018
+//  50  2.52      4.533733  1.511546  0.183631  0.183631 * 6.54 * 157.0795 = 188.6436
+// Q rises by 6.41 kip per foot or more down to 20 ft (6.412342 from 19 to 20 ft the least) and
+// dips below Q(20 ft) at 21 to 23 ft; from 23 ft it rises to its largest, Q(50 ft), by at most
+// 1.24 kip per foot.
+constexpr double Q_19 = 163.4136;
+constexpr double Q_20 = 169.8259;
+constexpr double Q_21 = 169.6379;
+
+TEST(RevisedLambdaRules, RepeatAfterACatchUpRowTakesTheMethodsOwnSlope) {
+  // The maximum holds every row from 1 ft to 19 ft (C grows by 0.8 * 3.14159 = 2.513272 kip a
+  // row, Q by more than 6.41): C(19 ft) = 19 * 2.513272 = 47.75217 while Q = 163.4136. The row
+  // at 20 ft is free and catches up: f = (169.8259 - 47.75217) / 3.14159 = 38.85731 ksf, C = Q =
+  // 169.8259. At 21 ft Q = 169.6379 is below C, so the row repeats, but not the catch-up: the
+  // method's own slope of the row at 20 ft, (169.8259 - 163.4136) / 3.14159 = 2.041114 ksf, C =
+  // 169.8259 + 6.412342 = 176.2382. At 22 and 23 ft Q stays below C (182.6506, 189.0629), and
+  // from 24 ft C is above Q(50 ft): every row repeats 2.041114 and C(50 ft) = 169.8259 + 30 *
+  // 6.412342 = 362.1962 kip (repeating the catch-up gave 169.8259 + 30 * 122.0737 = 3832.04).
+  const Rows r =
+      side_resistance_rows(stiff_over_soft_clay(), pipe_12in(), stiff_over_soft_rows(20));
+  EXPECT_DOUBLE_EQ(r.unit_friction_ksf_or_kpa[19], 0.8);
+  EXPECT_NEAR(r.cumulative_side_kip_or_kn[19], 47.75217, 1e-5);
+  EXPECT_NEAR(r.unit_friction_ksf_or_kpa[20], (Q_20 - 47.75217) / P12, 1e-4);  // 38.85731
+  EXPECT_NEAR(r.cumulative_side_kip_or_kn[20], Q_20, 1e-4);
+  for (std::size_t j = 21; j <= 50; ++j) {
+    EXPECT_NEAR(r.unit_friction_ksf_or_kpa[j], (Q_20 - Q_19) / P12, 1e-4) << j;  // 2.041114
+  }
+  EXPECT_NEAR(r.cumulative_side_kip_or_kn[21], 176.2382, 1e-3);
+  EXPECT_NEAR(r.cumulative_side_kip_or_kn[50], 362.1962, 1e-3);
+  // Below the catch-up row the pile goes on as it does without any maximum, where C = Q down to
+  // 20 ft and the rows below repeat the same slope.
+  const Rows free =
+      side_resistance_rows(stiff_over_soft_clay(), pipe_12in(), stiff_over_soft_rows(0));
+  for (std::size_t j = 21; j <= 50; ++j) {
+    EXPECT_NEAR(r.unit_friction_ksf_or_kpa[j], free.unit_friction_ksf_or_kpa[j], 1e-9) << j;
+    EXPECT_NEAR(r.cumulative_side_kip_or_kn[j], free.cumulative_side_kip_or_kn[j], 1e-9) << j;
+  }
+
+  // Tension with the factor 0.7 scales that side resistance: 0.7 * 169.8259 = 118.8781 kip at
+  // 20 ft with the catch-up slope 0.7 * 38.85731 = 27.20011 ksf, then 0.7 * 2.041114 =
+  // 1.428780 ksf a row to 0.7 * 362.1962 = 253.5373 kip at 50 ft.
+  RowInputs tension = stiff_over_soft_rows(20);
+  tension.tension = true;
+  tension.tension_reduction_factor = 0.7;
+  const Rows t = side_resistance_rows(stiff_over_soft_clay(), pipe_12in(), tension);
+  EXPECT_NEAR(t.cumulative_side_kip_or_kn[20], 118.8781, 1e-3);
+  EXPECT_NEAR(t.unit_friction_ksf_or_kpa[20], 27.20011, 1e-4);
+  EXPECT_NEAR(t.unit_friction_ksf_or_kpa[21], 1.428780, 1e-4);
+  EXPECT_NEAR(t.unit_friction_ksf_or_kpa[50], 1.428780, 1e-4);
+  EXPECT_NEAR(t.cumulative_side_kip_or_kn[50], 253.5373, 1e-3);
+}
+
+TEST(RevisedLambdaRules, RepeatsAfterACatchUpRow) {
+  struct Case {
+    const char* what;
+    std::size_t held_rows;      // rows at 0 .. held_rows - 1 ft limited to 0.8 ksf
+    std::size_t no_limit_rows;  // then rows without a maximum; a maximum of 0 below them
+    bool tension;
+    std::vector<std::pair<std::size_t, double>> friction;    // row, unit friction (ksf)
+    std::vector<std::pair<std::size_t, double>> cumulative;  // row, side resistance (kip)
+  };
+  const std::vector<Case> cases{
+      // The catch-up row at 20 ft of the test above, then a maximum of 0: C stays at 169.8259
+      // in compression, and so 0.7 * 169.8259 = 118.8781 in tension. The tension slope of the
+      // row at 21 ft is 0, below 1e-7, and repeats 0.7 times the method's own slope of the row
+      // at 20 ft, 0.7 * 2.041114 = 1.428780 ksf (not the catch-up, 27.20011); the rows below
+      // repeat that.
+      {"a tension repeat after the catch-up",
+       20,
+       1,
+       true,
+       {{20, 27.20011}, {21, 1.428780}, {50, 1.428780}},
+       {{20, 118.8781}, {21, 118.8781}, {50, 118.8781}}},
+      // The maximum holds the row at 20 ft as well: C(20 ft) = 20 * 2.513272 = 50.26544. The
+      // row at 21 ft catches up, f = (169.6379 - 50.26544) / 3.14159 = 37.99746 ksf, C = Q =
+      // 169.6379, but its own slope (169.6379 - 169.8259) / 3.14159 = -0.0598 ksf is below
+      // 1e-7: the method's rule gives the previous row's unit friction, 0.8 ksf, which the rows
+      // below repeat (Q stays below C, which grows by 2.513272 kip a row against at most 1.24):
+      // C(50 ft) = 169.6379 + 29 * 2.513272 = 242.5228 kip (repeating the catch-up gave 3631.4).
+      {"a catch-up row where the total falls",
+       21,
+       30,
+       false,
+       {{20, 0.8}, {21, 37.99746}, {22, 0.8}, {50, 0.8}},
+       {{20, 50.26544}, {21, Q_21}, {22, 172.1512}, {50, 242.5228}}},
+  };
+  for (const auto& c : cases) {
+    RowInputs rows = stiff_over_soft_rows(c.held_rows);
+    for (std::size_t j = c.held_rows + c.no_limit_rows; j < 51; ++j) {
+      rows.max_unit_friction_ksf_or_kpa[j] = 0.0;
+    }
+    rows.tension = c.tension;
+    rows.tension_reduction_factor = 0.7;
+    const Rows r = side_resistance_rows(stiff_over_soft_clay(), pipe_12in(), rows);
+    for (const auto& [j, f] : c.friction) {
+      EXPECT_NEAR(r.unit_friction_ksf_or_kpa[j], f, 1e-4) << c.what << ", row " << j;
+    }
+    for (const auto& [j, q] : c.cumulative) {
+      EXPECT_NEAR(r.cumulative_side_kip_or_kn[j], q, 1e-3) << c.what << ", row " << j;
+    }
+  }
+}
+
 TEST(RevisedLambdaRules, TensionScalesTheSideResistanceOnce) {
   const SoilColumn clay = clay_column(12, 0.06, std::vector<double>(12, 1.0));
   // No maximum: C = 0.7 Q at every row, the unit friction 0.7 times the compression slope:
@@ -328,6 +459,34 @@ TEST(RevisedLambdaMethod, ClosedPipeInSand) {
     EXPECT_NEAR(r.method_cumulative_side(11), 6.879922 * force, 1e-6 * 6.88 * force);
     EXPECT_NEAR(r.method_unit_friction(11), 0.3688072 * stress, 1e-6 * stress);
     EXPECT_NEAR(r.unfactored_tip_capacity(11), 9.4247704 * force, 1e-6 * force);
+  }
+}
+
+TEST(RevisedLambdaMethod, StiffOverSoftClayUnderAMaximumUnitFriction) {
+  // The closed 12-in pipe embedded 50 ft in 60 segments: cu = 6 ksf with a maximum unit friction
+  // of 0.8 ksf in segments 1 to 20 (0 to 20 ft), cu = 0.2 ksf without a maximum below. The rows
+  // worked in the rules above: the catch-up row at 20 ft (row 21) reaches Q = 169.8259 kip, each
+  // row below adds the method's own slope of that row, 2.041114 ksf * 3.14159 = 6.412342 kip, to
+  // 362.1962 kip at 50 ft (row 51); in tension with the factor 0.7, 253.5373 kip.
+  const auto stiff_over_soft = [](PileSegments& seg, int i, double stress) {
+    seg.seg_undrained_strength(i) = (i <= 20 ? 6.0 : 0.2) * stress;
+    if (i <= 20) seg.seg_max_unit_friction(i) = 0.8 * stress;
+  };
+  for (bool si : {false, true}) {
+    for (bool tension : {false, true}) {
+      SCOPED_TRACE(std::string(si ? "SI" : "English") + (tension ? ", tension" : ""));
+      const double force = si ? testing::KN_PER_KIP : 1.0;
+      const double stress = si ? testing::KPA_PER_KSF : 1.0;
+      const double factor = tension ? 0.7 : 1.0;
+      testing::StateBuilder b = testing::closed_pipe_12in(si, 50.0, 60, stiff_over_soft);
+      if (tension) b.tension(0.7);
+      auto s = b.api_column_defaults().build();
+      testing::compute_side(*s, method::REVISED_LAMBDA);
+      const MethodResult& r = s->results.of(method::REVISED_LAMBDA);
+      EXPECT_NEAR(r.method_cumulative_side(21), factor * 169.8259 * force, 1e-3 * force);
+      EXPECT_NEAR(r.method_unit_friction(22), factor * 2.041114 * stress, 1e-4 * stress);
+      EXPECT_NEAR(r.method_cumulative_side(51), factor * 362.1962 * force, 1e-3 * force);
+    }
   }
 }
 
