@@ -3,9 +3,10 @@
 // holds a depth: found by bisection, so that a walk over the rows never rescans the segments
 // from the surface.
 
-#include <algorithm>
 #include <span>
 #include <vector>
+
+#include "common/chart.h"
 
 namespace varno {
 
@@ -31,21 +32,14 @@ class SegmentDepths {
   std::vector<double> bottom_;
 };
 
-// A value read on the line of a segment, held within the range of the segment's two end values.
-// A depth up to 1e-6 below a boundary belongs to the segment above it, so the offset into a
-// segment can pass its height by a rounding of the summed depths: the line is not carried past
-// the segment's bottom (a row on the boundary takes the bottom value), and neither that nor a
-// rounding of the slope takes the value out of the range of its two ends. A quantity that falls
-// to zero at a segment's bottom (a tip where the cone resistance ends, a unit friction) is then
-// never below zero.
-inline double within_segment_ends(double value, double top, double bottom) {
-  return std::clamp(value, std::min(top, bottom), std::max(top, bottom));
-}
-
 // The value `offset` below the top of a segment of height h over which it varies linearly from
-// `top` to `bottom`, held within the two.
+// `top` to `bottom`, held within the two. A depth up to 1e-6 below a boundary belongs to the
+// segment above it, so the offset can pass h by a rounding of the summed depths: the line is
+// not carried past the segment's bottom (a row on the boundary takes the bottom value), and a
+// quantity that falls to zero at a segment's bottom (a tip where the cone resistance ends, a
+// unit friction) is never below zero.
 inline double value_within_segment(double top, double bottom, double h, double offset) {
-  return within_segment_ends(top + (bottom - top) / h * offset, top, bottom);
+  return held_between(top + (bottom - top) / h * offset, top, bottom);
 }
 
 }  // namespace varno

@@ -21,6 +21,7 @@
 
 #include "capacity/segment_cursor.h"
 #include "capacity/segment_depths.h"
+#include "common/chart.h"
 #include "common/constants.h"
 #include "common/errors.h"
 #include "common/records.h"
@@ -79,7 +80,7 @@ class PointProfile {
   double value_in(const SegmentAtDepth& at) const {
     const double line = line_in(at);
     if (at.segment < 1 || at.below_column) return line;
-    return within_segment_ends(line, point_(2 * at.segment - 1), point_(2 * at.segment));
+    return held_between(line, point_(2 * at.segment - 1), point_(2 * at.segment));
   }
 
   double value_at(SegmentCursor& cursor, double depth) const {

@@ -201,6 +201,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeRunFindingsTip, ::testing::ValuesIn(kTipCas
                            return "Case" + std::to_string(param.index);
                          });
 
+// A closed 24 in pipe, 20 ft embedded in sand, rows every 0.1 ft, the four cone methods, on a CPT
+// profile of 0 psf to 0.3 ft rising to 500000 psf at 10 ft. Segment 4 starts at 3 x 0.1 =
+// 0.30000000000000004 ft, a hair below the point at 0.3 ft, where the look-up of the profile
+// rounded to -5.8e-11 psf: ICP/MTD, Fugro and UWA took a unit friction of about -2e-16 ksf, a
+// side resistance of -5e-17 kip and (ICP/MTD, UWA) a tip of -7e-14 kip at row 5 from it.
+TEST(WholeRunFindingsCone, NoConeResistanceBelowZeroAHairBelowAPointOfNone) {
+  InputFileBuilder b;
+  b.pile_line = "0 0 24 0 29000000 20 0 0 0 0";
+  b.pile_options = "0 0.1 1 0 7 1 0";
+  b.method_flags = "0 0 0 0 0 1 1 1 1";
+  b.depth_and_area = "35 0";
+  b.soil = {"0 1 0 60 33 0", "0 0 0 20 0 0 0 0 0 1 1 0 0 0", "35 1 0 60 33 0",
+            "0 0 0 20 0 0 0 0 0 1 1 0 0 0"};
+  testing::PileRun run;
+  run.write_input(b, "1 3\r\n0 0\r\n0.3 0\r\n10 500000\r\n");
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  const State& s = *run.state;
+  ASSERT_EQ(s.grid.row_count, 201);
+  for (const int m : {method::NGI, method::ICP, method::FUGRO, method::UWA}) {
+    const MethodResult& r = s.results.of(m);
+    for (int j = 1; j <= s.grid.row_count; ++j) {
+      EXPECT_GE(r.method_unit_friction(j), 0.0) << "method " << m << ", row " << j;
+      EXPECT_GE(r.method_cumulative_side(j), 0.0) << "method " << m << ", row " << j;
+      EXPECT_GE(r.unfactored_tip_capacity(j), 0.0) << "method " << m << ", row " << j;
+    }
+    // The rows below take the profile's rise: at 20 ft a tip of some hundred kip.
+    EXPECT_GT(r.unfactored_tip_capacity(201), 1.0) << "method " << m;
+  }
+}
+
 // The Revised Lambda table of a closed 12-in pipe (11-in bore, E 29000000 psi) embedded 50 ft in
 // clay of 60 pcf: cu 6000 psf with a maximum unit friction of 800 psf to 20 ft, cu 200 psf without
 // a maximum below. The maximum holds the side resistance at 19 * 0.8 * 3.14159 = 47.8 kip at
