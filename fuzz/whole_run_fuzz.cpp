@@ -13,10 +13,11 @@
 //
 // Findings (the fuzzer aborts on each): a crash, a sanitizer report or a hang (libFuzzer's own);
 // an "internal error" (a fault the engine caught in itself); and, in a completed run, a value
-// that is not finite in the results the engine keeps, a unit side friction below zero (or a
-// tip below zero in compression), or a numeric field of the report or the plot data file
-// written as asterisks (a non-finite value, or a number no pile of the structured ranges can
-// reach).
+// that is not finite in the results the engine keeps, a unit side friction below zero, in
+// compression a cumulative side resistance, a tip (before or after the LRFD bearing factor) or
+// a total below zero (strictly: a residue that prints as 0.0 counts), or a numeric field of the
+// report or the plot data file written as asterisks (a non-finite value, or a number no pile of
+// the structured ranges can reach).
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -72,39 +73,41 @@ std::string asterisk_record(const std::string& text, bool plot) {
   return {};
 }
 
-template <typename Array>
-bool all_finite(const Array& a, int n) {
-  for (int j = 1; j <= n; ++j) {
-    if (!std::isfinite(static_cast<double>(a(j)))) return false;
+// The first row of a method's results that is not finite or that pulls against the load: a unit
+// side friction below zero in either loading; in compression also a cumulative side resistance,
+// a tip (after the LRFD bearing factor, as printed, and before it) or a total below zero. Below
+// zero is strict: a residue of -1e-9 prints as 0.0 but is a fault of the arithmetic all the same.
+std::string implausible_row(const varno::MethodResult& r, int m, bool compression) {
+  for (int j = 1; j <= m; ++j) {
+    const double unit = r.method_unit_friction(j);
+    const double side = r.method_cumulative_side(j);
+    const double tip = r.tip_capacity(j);
+    const double unfactored_tip = r.unfactored_tip_capacity(j);
+    const double total = side + tip;
+    const auto at = [j](const char* what) { return what + (" at row " + std::to_string(j)); };
+    if (!std::isfinite(unit) || !std::isfinite(side) || !std::isfinite(tip) ||
+        !std::isfinite(unfactored_tip) || !std::isfinite(total) ||
+        !std::isfinite(r.plug_length(j))) {
+      return at("holds a value that is not finite");
+    }
+    if (unit < 0.0) return at("has a negative unit side friction");
+    if (!compression) continue;
+    if (side < 0.0) return at("has a negative side resistance in compression");
+    if (tip < 0.0) return at("has a negative tip in compression");
+    if (unfactored_tip < 0.0) return at("has a negative tip before the LRFD factor");
+    if (total < 0.0) return at("has a negative total in compression");
   }
-  return true;
+  return {};
 }
 
 std::string implausible_result(const varno::State& s) {
   const int m = s.grid.row_count;
-  for (int method = 1; method <= varno::method::COUNT; ++method) {
-    const varno::MethodResult& r = s.results.of(method);
-    if (r.method_computed != 1) continue;
-    if (!all_finite(r.method_cumulative_side, m) || !all_finite(r.method_unit_friction, m) ||
-        !all_finite(r.tip_capacity, m) || !all_finite(r.unfactored_tip_capacity, m) ||
-        !all_finite(r.plug_length, m)) {
-      return "method " + std::to_string(method) + " holds a value that is not finite";
-    }
-  }
-  // No method's unit side friction pulls against the load, and in compression no tip does.
   const bool compression = s.run.loading_type != varno::loading::TENSION;
   for (int method = 1; method <= varno::method::COUNT; ++method) {
     const varno::MethodResult& r = s.results.of(method);
     if (r.method_computed != 1) continue;
-    for (int j = 1; j <= m; ++j) {
-      if (r.method_unit_friction(j) < -1e-9) {
-        return "method " + std::to_string(method) + " has a negative unit side friction at row " +
-               std::to_string(j);
-      }
-      if (compression && r.unfactored_tip_capacity(j) < -1e-9) {
-        return "method " + std::to_string(method) + " has a negative tip in compression at row " +
-               std::to_string(j);
-      }
+    if (const std::string what = implausible_row(r, m, compression); !what.empty()) {
+      return "method " + std::to_string(method) + " " + what;
     }
   }
   int i = 0;

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "common/chart.h"
+
 namespace varno {
 
 class SegmentDepths {
@@ -29,5 +31,15 @@ class SegmentDepths {
   std::vector<double> height_;
   std::vector<double> bottom_;
 };
+
+// The value `offset` below the top of a segment of height h over which it varies linearly from
+// `top` to `bottom`, held within the two. A depth up to 1e-6 below a boundary belongs to the
+// segment above it, so the offset can pass h by a rounding of the summed depths: the line is
+// not carried past the segment's bottom (a row on the boundary takes the bottom value), and a
+// quantity that falls to zero at a segment's bottom (a tip where the cone resistance ends, a
+// unit friction) is never below zero.
+inline double value_within_segment(double top, double bottom, double h, double offset) {
+  return held_between(top + (bottom - top) / h * offset, top, bottom);
+}
 
 }  // namespace varno

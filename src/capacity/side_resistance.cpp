@@ -62,10 +62,10 @@ double UnitFrictionAtDepths::operator()(double x) {
   const int n = depths_.segment_count();
   if (n < 1) return 0.0;  // no soil column: no friction
   const int k = cursor_.first_holding(x);
-  if (k == 1) return pairs_.top(1) + (pairs_.bottom(1) - pairs_.top(1)) / depths_.height(1) * x;
+  if (k == 1) return value_within_segment(pairs_.top(1), pairs_.bottom(1), depths_.height(1), x);
   if (k <= n) {
     const double h = depths_.height(k);
-    return pairs_.top(k) + (pairs_.bottom(k) - pairs_.top(k)) / h * (x - depths_.bottom(k) + h);
+    return value_within_segment(pairs_.top(k), pairs_.bottom(k), h, x - depths_.bottom(k) + h);
   }
   // Below the deepest segment of the soil column: its bottom value holds.
   return pairs_.bottom(n);

@@ -21,6 +21,7 @@
 
 #include "capacity/segment_cursor.h"
 #include "capacity/segment_depths.h"
+#include "common/chart.h"
 #include "common/constants.h"
 #include "common/errors.h"
 #include "common/records.h"
@@ -63,13 +64,23 @@ class PointProfile {
     return at;
   }
 
-  double value_in(const SegmentAtDepth& at) const {
+  // The segment's line at the depth, as the integral to the depth reads it: carried past the
+  // bottom within the boundary tolerance, so that the integral from the ground surface of a
+  // quantity that is nowhere negative never falls from one depth to a deeper one.
+  double line_in(const SegmentAtDepth& at) const {
     if (at.segment < 1) return 0.0;
     const int k = at.segment;
     if (at.below_column) return point_(2 * k);
     const double h = depths_.height(k);
     if (!(h > 0.0)) return point_(2 * k - 1);
     return point_(2 * k - 1) + (point_(2 * k) - point_(2 * k - 1)) / h * at.offset;
+  }
+
+  // The value at the depth: the line held within the segment's two end values.
+  double value_in(const SegmentAtDepth& at) const {
+    const double line = line_in(at);
+    if (at.segment < 1 || at.below_column) return line;
+    return held_between(line, point_(2 * at.segment - 1), point_(2 * at.segment));
   }
 
   double value_at(SegmentCursor& cursor, double depth) const {
@@ -99,6 +110,7 @@ class IntegratedProfile : public PointProfile<PointValue> {
     for (int i = 1; i <= n; ++i) {
       sum += seg_integral(i);
       above_[static_cast<std::size_t>(i)] = sum;
+      nowhere_negative_ = nowhere_negative_ && point(2 * i - 1) >= 0.0 && point(2 * i) >= 0.0;
     }
   }
 
@@ -109,12 +121,17 @@ class IntegratedProfile : public PointProfile<PointValue> {
   // Mean of the value over the window [depth - half_height, depth + half_height]. The part of
   // the window above the ground surface counts as zero but the mean is still taken over the
   // full window height. A window of no height gives the value at the depth itself.
+  // The mean is the difference of two integrals from the ground surface, which carry the
+  // rounding of everything above the window: where the value is zero over the window (below
+  // the depth where the cone resistance ends) that difference can fall a few units of the last
+  // place below zero. The mean of a value that is nowhere negative is never below zero.
   double window_mean(double depth, double half_height) {
     if (!(half_height > 0.0)) return this->value_at(depth);
     const double lower = integral_to(lower_, depth + half_height);
     const double upper_depth = depth - half_height;
     const double upper = upper_depth < TOL_1E_4 ? 0.0 : integral_to(upper_, upper_depth);
-    return (lower - upper) / (2.0 * half_height);
+    const double mean = (lower - upper) / (2.0 * half_height);
+    return nowhere_negative_ ? std::max(mean, 0.0) : mean;
   }
 
  private:
@@ -127,10 +144,11 @@ class IntegratedProfile : public PointProfile<PointValue> {
       // The whole column (k is the last segment), then the last point's value held below it.
       return above_[static_cast<std::size_t>(k)] + this->point_(2 * k) * (depth - at.bottom_sum);
     }
-    return sum + (this->point_(2 * k - 1) + this->value_in(at)) / 2.0 * at.offset;
+    return sum + (this->point_(2 * k - 1) + this->line_in(at)) / 2.0 * at.offset;
   }
 
   std::array<double, MAX_COLUMN_SEGMENTS + 1> above_;  // only 0..n are formed and read
+  bool nowhere_negative_ = true;                       // no point value below zero
   SegmentCursor integral_;
   SegmentCursor upper_;
   SegmentCursor lower_;

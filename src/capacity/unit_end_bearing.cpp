@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "capacity/method_table.h"
+#include "common/chart.h"
 #include "common/codes.h"
 #include "common/constants.h"
 
@@ -104,7 +105,9 @@ double interpolate_cpt_profile(const CptProfile& cpt, double depth) {
   const double d = cpt.cpt_depth(k);
   const double q = cpt.cpt_cone_resistance(k);
   const double q_above = cpt.cpt_cone_resistance(k - 1);
-  return q - (d - depth) * (q - q_above) / (d - cpt.cpt_depth(k - 1));
+  // Held between the pair's values: a hair below a point of no cone resistance the line's two
+  // terms nearly cancel, and their rounding must not give a cone resistance below zero.
+  return held_between(q - (d - depth) * (q - q_above) / (d - cpt.cpt_depth(k - 1)), q_above, q);
 }
 
 }  // namespace varno

@@ -1,5 +1,7 @@
 #include "common/chart.h"
 
+#include <algorithm>
+
 #include "common/errors.h"
 
 namespace varno {
@@ -17,6 +19,10 @@ double interpolate_chart(const ChartCurve& curve, double x) {
 
 double blend_curves(double a, double b, double s_a, double s_b, double s) {
   return a + (s - s_a) * (b - a) / (s_b - s_a);
+}
+
+double held_between(double value, double a, double b) {
+  return std::clamp(value, std::min(a, b), std::max(a, b));
 }
 
 }  // namespace varno

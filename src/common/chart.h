@@ -22,4 +22,9 @@ double interpolate_chart(const ChartCurve& curve, double x);
 // b + (s_b - s)(a - b) / (s_b - s_a), the same blend written from the other curve.
 double blend_curves(double a, double b, double s_a, double s_b, double s);
 
+// A value interpolated linearly between a and b, held within the two. The line cannot leave
+// them, but its rounding can by units of the last place (at a point a hair past a, where the
+// line's two terms nearly cancel), and a quantity that rises from 0 must not come out below 0.
+double held_between(double value, double a, double b);
+
 }  // namespace varno

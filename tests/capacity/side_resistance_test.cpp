@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -77,14 +78,14 @@ TEST(UnitFrictionAtDepth, LinearWithinSegmentsBoundaryTakesTheSegmentAbove) {
     double f;
   };
   const std::vector<Case> cases{
-      {0.0, 1.0},                // top of segment 1
-      {0.5, 1.25},               // 1.0 + 0.5 * 0.5
-      {1.0, 1.5},                // boundary: bottom of segment 1, not top of segment 2
-      {1.0 + 5e-7, 1.50000025},  // within 1e-6 of the boundary: still segment 1, 1 + 0.5 x
-      {1.5, 2.25},               // 2.0 + 0.5 * 0.5
-      {2.0, 2.5},
-      {3.0, 3.5},  // bottom of the last segment
-      {4.0, 3.5},  // below the soil column: the last segment's bottom value holds
+      {0.0, 1.0},         // top of segment 1
+      {0.5, 1.25},        // 1.0 + 0.5 * 0.5
+      {1.0, 1.5},         // boundary: bottom of segment 1, not top of segment 2
+      {1.0 + 5e-7, 1.5},  // within 1e-6 of the boundary: still segment 1, its bottom
+      {1.5, 2.25},        // 2.0 + 0.5 * 0.5
+      {2.0, 2.5},         // bottom of segment 2
+      {3.0, 3.5},         // bottom of the last segment
+      {4.0, 3.5},         // below the soil column: the last segment's bottom value holds
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(unit_friction_at_depth(seg, pairs, c.x, 0.0), c.f, 1e-12) << c.x;
@@ -93,6 +94,10 @@ TEST(UnitFrictionAtDepth, LinearWithinSegmentsBoundaryTakesTheSegmentAbove) {
   EXPECT_EQ(unit_friction_at_depth(seg, pairs, 1.0, 1.5), 0.0);
   EXPECT_NEAR(unit_friction_at_depth(seg, pairs, 1.5, 1.5), 2.25, 1e-12);
   EXPECT_NEAR(unit_friction_at_depth(seg, pairs, 1.5 - 5e-7, 1.5), 2.25, 1e-6);
+  // A friction falling to 0 at the bottom of segment 1 is held there, not carried past it:
+  // 1.0 - 1.0 x (1 + 5e-7) = -5e-7 would pull against the load.
+  set_pairs(*s, {{1.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}});
+  EXPECT_EQ(unit_friction_at_depth(seg, pairs, 1.0 + 5e-7, 0.0), 0.0);
   // No soil column at all: no friction.
   s->seg.segment_count = 0;
   EXPECT_EQ(unit_friction_at_depth(seg, pairs, 0.0, 0.0), 0.0);
@@ -102,15 +107,19 @@ TEST(UnitFrictionAtDepth, LinearWithinSegmentsBoundaryTakesTheSegmentAbove) {
 // every depth until the depth lies within 1e-6 of the sum.
 double friction_summed_from_the_surface(const PileSegments& seg,
                                         const PointPairs<MAX_COLUMN_SEGMENTS>& pairs, double x) {
+  // Linear within segment k, not carried past its ends (a depth up to 1e-6 below its bottom).
+  const auto line = [&pairs](int k, double h, double offset) {
+    const double f = pairs.top(k) + (pairs.bottom(k) - pairs.top(k)) / h * offset;
+    return std::clamp(f, std::min(pairs.top(k), pairs.bottom(k)),
+                      std::max(pairs.top(k), pairs.bottom(k)));
+  };
   const double h1 = seg.seg_height(1);
-  if (x - h1 <= TOL_1E_6) return pairs.top(1) + (pairs.bottom(1) - pairs.top(1)) / h1 * x;
+  if (x - h1 <= TOL_1E_6) return line(1, h1, x);
   double depth = h1;
   for (int k = 2; k <= seg.segment_count; ++k) {
     const double h = seg.seg_height(k);
     depth += h;
-    if (x - depth <= TOL_1E_6) {
-      return pairs.top(k) + (pairs.bottom(k) - pairs.top(k)) / h * (x - depth + h);
-    }
+    if (x - depth <= TOL_1E_6) return line(k, h, x - depth + h);
   }
   return pairs.bottom(seg.segment_count);
 }

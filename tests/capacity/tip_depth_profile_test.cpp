@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -71,6 +72,40 @@ TEST(TipDepthProfile, SearchStaysWithinTheColumn) {
   EXPECT_DOUBLE_EQ(v.integral_to(1.0), 0.0);
 }
 
+// A depth up to 1e-6 below a boundary belongs to the segment above it. The line of a value that
+// falls from 1000 at the top of segment 1 to 0 at its bottom (1 ft) was carried on past the
+// bottom: 1000 - 1000 x (1 + 5e-7) = -5e-4 at 1.0000005 ft. It is held at the bottom value.
+TEST(TipDepthProfile, ADepthJustBelowABoundaryTakesTheBottomValueOfTheSegmentAbove) {
+  auto s = testing::StateBuilder().segments(2, 1.0).build();
+  const OneLookUp falling{s->seg, {1000, 0, 0, 0}};
+  EXPECT_EQ(falling.value(1.0 + 5e-7), 0.0);
+  const OneLookUp rising{s->seg, {0, 1000, 1000, 1000}};
+  EXPECT_EQ(rising.value(1.0 + 5e-7), 1000.0);
+  EXPECT_DOUBLE_EQ(rising.value(0.25), 250.0);  // within the segment, on its line
+}
+
+// Segments of 0.3 ft stacked by repeated addition carry a value of 1000 down to the bottom of
+// segment 9 (2.7 ft) and 0 below. The window 3.0 +- 0.3 ft lies where the value is 0, so its
+// mean is 0; but it is the integral to 3.3 ft (9 x 0.3 x 1000 = 2700, summed segment by segment)
+// less the integral to 2.7 ft (eight segments, then the ninth to a depth that its summed bottom
+// misses by a rounding), and the two roundings of 2700 differ by two units of the last place:
+// -4.5e-13 / 0.6 = -7.6e-13. The mean of a value that is nowhere negative is not below zero; a
+// profile that does go below zero keeps its mean as computed.
+TEST(TipDepthProfile, AWindowWhereTheValueIsZeroHasAMeanOfZero) {
+  auto s = testing::StateBuilder().segments(20, 0.3).build();
+  Values points(40, 0.0);
+  std::fill(points.begin(), points.begin() + 18, 1000.0);
+  const OneLookUp ending{s->seg, points};
+  EXPECT_EQ(ending.window_mean(3.0, 0.3), 0.0);
+  // Over 2.4 to 3.0 ft: 0.3 ft of 1000 in 0.6 ft, 500.
+  EXPECT_NEAR(ending.window_mean(2.7, 0.3), 500.0, 1e-9);
+
+  points[19] = -1.0;  // a point below zero (bottom of segment 10): the mean is not held
+  const OneLookUp signed_value{s->seg, points};
+  // Over 2.7 to 3.3 ft: segment 10 (0 to -1) gives -0.15 ft, the mean -0.25 (with rounding).
+  EXPECT_NEAR(signed_value.window_mean(3.0, 0.3), -0.25, 1e-9);
+}
+
 // A column deeper than the segment store is a fault of the caller: refused before any sum is
 // stored.
 TEST(TipDepthProfile, AColumnBeyondTheSegmentStoreIsRefused) {
@@ -103,19 +138,30 @@ struct SummedFromTheSurface {
     while (depth - sum > TOL_1E_6 && k < seg.segment_count) sum += h(++k);
     return {k, k == 1 ? depth : depth - sum + h(k), sum, depth - sum > TOL_1E_6};
   }
-  double value(double depth) const {
+  // The segment's line at the depth, carried past its bottom within the tolerance: the integral
+  // reads it so.
+  double line(double depth) const {
     const At at = find(depth);
     if (at.below) return point(2 * at.k);
     if (!(h(at.k) > 0.0)) return point(2 * at.k - 1);
     return point(2 * at.k - 1) + (point(2 * at.k) - point(2 * at.k - 1)) / h(at.k) * at.offset;
+  }
+  // The value: the line held within the segment's two end values.
+  double value(double depth) const {
+    const At at = find(depth);
+    if (at.below) return point(2 * at.k);
+    const double top = point(2 * at.k - 1);
+    const double bottom = point(2 * at.k);
+    return std::clamp(line(depth), std::min(top, bottom), std::max(top, bottom));
   }
   double integral_to(double depth) const {
     const At at = find(depth);
     double sum = 0.0;
     for (int i = 1; i < at.k; ++i) sum += integral(i);
     if (at.below) return sum + integral(at.k) + point(2 * at.k) * (depth - at.sum);
-    return sum + (point(2 * at.k - 1) + value(depth)) / 2.0 * at.offset;
+    return sum + (point(2 * at.k - 1) + line(depth)) / 2.0 * at.offset;
   }
+  // Every point value of these tests is positive: the mean is not held at zero.
   double window_mean(double depth, double half) const {
     const double upper = depth - half < TOL_1E_4 ? 0.0 : integral_to(depth - half);
     return (integral_to(depth + half) - upper) / (2.0 * half);

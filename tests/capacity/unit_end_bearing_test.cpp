@@ -170,6 +170,31 @@ TEST(InterpolateCptProfile, EqualDepthsTakeTheFirstPointOfTheRun) {
   EXPECT_EQ(interpolate_cpt_profile(cpt, 2.0), 35.0);
 }
 
+// Points (0, 0), (0.3, 0), (10, 500000) psf, asked at 3 x 0.1 = 0.30000000000000004 ft (a
+// segment's top summed 0.1 ft at a time), a hair below the second point: the line from it is
+// 500000 x 5.6e-17 / 9.7 = 2.9e-12 psf there, but 500000 - (10 - 0.30000000000000004) x
+// (500000 - 0) / (10 - 0.3) rounds to -5.8e-11 psf, and ICP/MTD, Fugro and UWA took a unit
+// friction, a side resistance and a tip below zero from it. The value between two points stays
+// within their two values.
+TEST(InterpolateCptProfile, AHairBelowAPointOfNoConeResistanceIsNotBelowZero) {
+  CptProfile cpt;
+  cpt.cpt_point_count = 3;
+  const double depth[] = {0.0, 0.3, 10.0};
+  const double qc[] = {0.0, 0.0, 500000.0};
+  for (int k = 1; k <= 3; ++k) {
+    cpt.cpt_depth(k) = depth[k - 1];
+    cpt.cpt_cone_resistance(k) = qc[k - 1];
+  }
+  EXPECT_EQ(interpolate_cpt_profile(cpt, 3 * 0.1), 0.0);
+  EXPECT_DOUBLE_EQ(interpolate_cpt_profile(cpt, 5.15), 250000.0);  // 500000 - 4.85 x 500000 / 9.7
+  // Falling to a point of 0: the line stays above it.
+  cpt.cpt_cone_resistance(1) = 500000.0;
+  cpt.cpt_cone_resistance(3) = 0.0;
+  for (const double z : {0.1, 0.2, 3 * 0.1, 5.15, 9.999999999999998}) {
+    EXPECT_GE(interpolate_cpt_profile(cpt, z), 0.0) << z;
+  }
+}
+
 // The look-up as first written: a walk from the first point to the first one at or below the
 // depth. The bisection must give its every bit.
 double cpt_walk_from_the_top(const CptProfile& cpt, double depth) {

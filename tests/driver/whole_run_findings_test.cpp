@@ -1,7 +1,7 @@
 // Whole analyses of piles that once gave a plainly wrong capacity table: small input files,
 // each run as the entry point runs it, whose tables must hold finite numbers that fit their
-// fields, a unit side friction that never pulls against the load and a side resistance that
-// never falls down a pile in compression.
+// fields, a unit side friction that never pulls against the load, a side resistance that
+// never falls down a pile in compression and a tip that is never below zero there.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/codes.h"
 #include "common/records.h"
 #include "input/input_file_builder.h"
 #include "support/test_support.h"
@@ -132,6 +133,103 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeRunFindings, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FindingCase>& param) {
                            return "Case" + std::to_string(param.index);
                          });
+
+// A 72 in open pipe (70 in inside), 20 ft embedded in sand, rows every 0.2 ft, the four cone
+// methods, on a CPT profile of 600000 psf that ends (0 psf) 0.2 ft below its last point. Each
+// of the four methods had a tip below zero (printed 0.0) at the row given.
+struct TipFindingCase {
+  const char* what;
+  const char* pile_line;
+  const char* plug_option;  // clay option, plug condition, long-pile option
+  const char* cpt;
+  int row;               // the row that went below zero
+  int row_above;         // a row above it, and
+  double tip_above_kip;  // its tip
+};
+
+const TipFindingCase kTipCases[] = {
+    // No tip averaging, unplugged. The annulus tip of segment 87 runs from 600 ksf x 0.7853975
+    // x (72^2 - 70^2) / 144 = 929.387 kip at its top (17.2 ft) to the cone resistance at
+    // 17.4 ft, about 0, at its bottom. The segment tops are summed 0.2 ft at a time and segment
+    // 87 ends at 17.39999999999997 ft, 3e-14 ft above row 88 (87 x 0.2 = 17.400000000000002
+    // ft); the row belongs to segment 87 (the boundary tolerance is 1e-6), and the line carried
+    // past the segment's bottom gave -1.6e-11 kip.
+    {"an annulus falling to no cone resistance", "0 0 72 70 29000000 20 0 0 0 0", "0 2 0",
+     "1 3\r\n0 600000\r\n17.2 600000\r\n17.4 0\r\n", 88, 87, 929.3870766957602},
+    // The tip averaged over 1.5 diameters (9 ft), the plug computed. Row 52 (10.2 ft) averages
+    // 1.2 to 19.2 ft, where the cone resistance is 0: the mean is the integral from the surface
+    // to 19.2 ft less that to 1.2 ft, the same number (the tip over the first 1.2 ft) rounded
+    // in two ways, and the difference was -7.6e-14 to -2.5e-13 kip. Row 1 averages 0 to 9 ft
+    // (over 18 ft, the window above the surface counting as 0), the unplugged tip governing:
+    // the annulus of 929.387 kip over the first 1.0 ft, falling to 0 over the next 0.2 ft,
+    // 929.387 x 1.1 / 18 = 56.796 kip.
+    {"a tip averaged where the cone resistance has ended", "0 0 72 70 29000000 20 0", "0 0 0",
+     "1 3\r\n0 600000\r\n1 600000\r\n1.2 0\r\n", 52, 1, 56.796},
+};
+
+class WholeRunFindingsTip : public ::testing::TestWithParam<TipFindingCase> {};
+
+TEST_P(WholeRunFindingsTip, NoTipBelowZeroInCompression) {
+  const TipFindingCase& c = GetParam();
+  InputFileBuilder b;
+  b.pile_line = c.pile_line;
+  b.pile_options = "0 0.2 1 0 7 1 0";
+  b.method_flags = "0 0 0 0 0 1 1 1 1";
+  b.depth_and_area = "35 0";
+  b.soil = {"0 1 0 60 33 0", "0 0 0 20 0 0 0 0 0 1 1 0 0 0", "35 1 0 60 33 0",
+            "0 0 0 20 0 0 0 0 0 1 1 0 0 0"};
+  b.clay_plug_long = c.plug_option;
+  testing::PileRun run;
+  run.write_input(b, c.cpt);
+  ASSERT_EQ(run.run(), 0) << c.what << "\n" << run.errors.str();
+  const State& s = *run.state;
+  ASSERT_EQ(s.grid.row_count, 101) << c.what;
+  for (const int m : {method::NGI, method::ICP, method::FUGRO, method::UWA}) {
+    const MethodResult& r = s.results.of(m);
+    EXPECT_NEAR(r.unfactored_tip_capacity(c.row_above), c.tip_above_kip, 1e-3)
+        << c.what << ", method " << m;
+    EXPECT_LT(r.unfactored_tip_capacity(c.row), 1e-9) << c.what << ", method " << m;
+    for (int j = 1; j <= s.grid.row_count; ++j) {
+      EXPECT_GE(r.unfactored_tip_capacity(j), 0.0) << c.what << ", method " << m << ", row " << j;
+      EXPECT_GE(r.tip_capacity(j), 0.0) << c.what << ", method " << m << ", row " << j;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeRunFindingsTip, ::testing::ValuesIn(kTipCases),
+                         [](const ::testing::TestParamInfo<TipFindingCase>& param) {
+                           return "Case" + std::to_string(param.index);
+                         });
+
+// A closed 24 in pipe, 20 ft embedded in sand, rows every 0.1 ft, the four cone methods, on a CPT
+// profile of 0 psf to 0.3 ft rising to 500000 psf at 10 ft. Segment 4 starts at 3 x 0.1 =
+// 0.30000000000000004 ft, a hair below the point at 0.3 ft, where the look-up of the profile
+// rounded to -5.8e-11 psf: ICP/MTD, Fugro and UWA took a unit friction of about -2e-16 ksf, a
+// side resistance of -5e-17 kip and (ICP/MTD, UWA) a tip of -7e-14 kip at row 5 from it.
+TEST(WholeRunFindingsCone, NoConeResistanceBelowZeroAHairBelowAPointOfNone) {
+  InputFileBuilder b;
+  b.pile_line = "0 0 24 0 29000000 20 0 0 0 0";
+  b.pile_options = "0 0.1 1 0 7 1 0";
+  b.method_flags = "0 0 0 0 0 1 1 1 1";
+  b.depth_and_area = "35 0";
+  b.soil = {"0 1 0 60 33 0", "0 0 0 20 0 0 0 0 0 1 1 0 0 0", "35 1 0 60 33 0",
+            "0 0 0 20 0 0 0 0 0 1 1 0 0 0"};
+  testing::PileRun run;
+  run.write_input(b, "1 3\r\n0 0\r\n0.3 0\r\n10 500000\r\n");
+  ASSERT_EQ(run.run(), 0) << run.errors.str();
+  const State& s = *run.state;
+  ASSERT_EQ(s.grid.row_count, 201);
+  for (const int m : {method::NGI, method::ICP, method::FUGRO, method::UWA}) {
+    const MethodResult& r = s.results.of(m);
+    for (int j = 1; j <= s.grid.row_count; ++j) {
+      EXPECT_GE(r.method_unit_friction(j), 0.0) << "method " << m << ", row " << j;
+      EXPECT_GE(r.method_cumulative_side(j), 0.0) << "method " << m << ", row " << j;
+      EXPECT_GE(r.unfactored_tip_capacity(j), 0.0) << "method " << m << ", row " << j;
+    }
+    // The rows below take the profile's rise: at 20 ft a tip of some hundred kip.
+    EXPECT_GT(r.unfactored_tip_capacity(201), 1.0) << "method " << m;
+  }
+}
 
 // The Revised Lambda table of a closed 12-in pipe (11-in bore, E 29000000 psi) embedded 50 ft in
 // clay of 60 pcf: cu 6000 psf with a maximum unit friction of 800 psf to 20 ft, cu 200 psf without
