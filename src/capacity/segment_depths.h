@@ -32,6 +32,12 @@ class SegmentDepths {
   std::vector<double> bottom_;
 };
 
+// The line of a segment of height h from `top` at its top to `bottom` at its bottom, at `offset`
+// below its top; an offset past h carries the line on.
+inline double segment_line(double top, double bottom, double h, double offset) {
+  return top + (bottom - top) / h * offset;
+}
+
 // The value `offset` below the top of a segment of height h over which it varies linearly from
 // `top` to `bottom`, held within the two. A depth up to 1e-6 below a boundary belongs to the
 // segment above it, so the offset can pass h by a rounding of the summed depths: the line is
@@ -39,7 +45,7 @@ class SegmentDepths {
 // quantity that falls to zero at a segment's bottom (a tip where the cone resistance ends, a
 // unit friction) is never below zero.
 inline double value_within_segment(double top, double bottom, double h, double offset) {
-  return held_between(top + (bottom - top) / h * offset, top, bottom);
+  return held_between(segment_line(top, bottom, h, offset), top, bottom);
 }
 
 }  // namespace varno

@@ -73,7 +73,7 @@ class PointProfile {
     if (at.below_column) return point_(2 * k);
     const double h = depths_.height(k);
     if (!(h > 0.0)) return point_(2 * k - 1);
-    return point_(2 * k - 1) + (point_(2 * k) - point_(2 * k - 1)) / h * at.offset;
+    return segment_line(point_(2 * k - 1), point_(2 * k), h, at.offset);
   }
 
   // The value at the depth: the line held within the segment's two end values.

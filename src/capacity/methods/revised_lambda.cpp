@@ -100,14 +100,14 @@ DepthMeans MeansOverDepth::at(double depth_ft_or_m) const {
   const auto& bottom = column_.bottom_stress_ksf_or_kpa;
   const double h1 = depths_.height(1);
   if (x - h1 <= TOL_1E_6) {
-    const double px = top[0] + (bottom[0] - top[0]) / h1 * x;
+    const double px = segment_line(top[0], bottom[0], h1, x);
     return {(px + top[0]) / 2.0, column_.strength_ksf_or_kpa[0]};
   }
   const int k = depths_.segment_holding(x);
   const std::size_t i = static_cast<std::size_t>(k - 1);
   const double h = depths_.height(k);
   const double e = x - (depths_.bottom(k) - h);  // depth reached inside segment k
-  const double px = top[i] + (bottom[i] - top[i]) / h * e;
+  const double px = segment_line(top[i], bottom[i], h, e);
   const double stress_above = i > 0 ? stress_area_[i - 1] : 0.0;
   const double strength_above = i > 0 ? strength_area_[i - 1] : 0.0;
   return {(stress_above + (px + top[i]) / 2.0 * e) / x,
